@@ -1,0 +1,52 @@
+// Alternation atoms: the longest alternative (rxOr, the pattern language's
+// "|") and the first alternative that matches (rxOrFirst, a tokenizer state).
+#pragma once
+
+#include <vector>
+
+#include "atom.h"
+
+namespace duvidiv {
+
+class rxAlternation : public rxAtom {
+ public:
+  void Add(AtomPtr atom) override;
+  std::int16_t ID() const override { return id_; }
+  void ID(std::int16_t id) override { id_ = id; }
+  bool IsCtrl() const override { return false; }
+  // The alternatives joined by "|"; "|" alone when there are none.
+  std::u16string Repr() const override;
+  void Link(const AtomCollection* groups) override;
+  void AppendChildren(std::vector<rxAtom*>& out) const override;
+
+  const std::vector<AtomPtr>& Alternatives() const { return alternatives_; }
+
+ protected:
+  virtual void Added() {}
+  template <class T>
+  AtomPtr CloneAs() const;
+
+  std::vector<AtomPtr> alternatives_;
+  std::int16_t id_ = 0;
+};
+
+class rxOr final : public rxAlternation {
+ public:
+  bool Match(rxFrame& f, std::u16string_view S) override;
+  AtomPtr Clone() const override { return CloneAs<rxOr>(); }
+
+ private:
+  void Added() override { frames_.emplace_back(); }
+  std::vector<rxFrame> frames_;
+};
+
+class rxOrFirst final : public rxAlternation {
+ public:
+  bool Match(rxFrame& f, std::u16string_view S) override;
+  AtomPtr Clone() const override { return CloneAs<rxOrFirst>(); }
+
+ private:
+  rxFrame own_;
+};
+
+}  // namespace duvidiv

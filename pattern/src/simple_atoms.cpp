@@ -1,0 +1,129 @@
+#include "simple_atoms.h"
+
+#include "common/error.h"
+
+namespace duvidiv {
+
+// --- rxLiteral ---------------------------------------------------------------
+
+bool rxLiteral::Match(rxFrame& f, std::u16string_view S) {
+  f.RxCount = 0;
+  f.RxLength = 0;
+  const auto n = static_cast<std::int32_t>(literal_.size());
+  if (f.RxMaxLen < n) return false;
+  const auto part = Slice(S, f.RxOffset, n);
+  if (part.empty() || part != literal_) return false;
+  f.RxCount = 1;
+  f.RxLength = n;
+  f.RxID = id_;
+  return true;
+}
+
+void rxLiteral::Add(AtomPtr) { RaiseNotContainer(u"rxLiteral", u"rxLiteral"); }
+
+AtomPtr rxLiteral::Clone() const {
+  auto copy = std::make_shared<rxLiteral>();
+  copy->literal_ = literal_;
+  return copy;
+}
+
+void rxLiteral::Literal(std::u16string_view text) {
+  if (text.empty())
+    common::raise(common::kErrObject, u"rxLiteral", u"rxLiteral cannot accept empty strings");
+  literal_ = text;
+}
+
+// --- rxDot -------------------------------------------------------------------
+
+bool rxDot::Match(rxFrame& f, std::u16string_view S) {
+  f.RxCount = 0;
+  f.RxLength = 0;
+  const auto k = static_cast<std::int32_t>(newline_.size());
+  const auto pos = f.RxOffset;
+  // A window reaching past the subject never happens through the drivers; the
+  // bounds check keeps a hand-built frame from reading beyond the text.
+  if (f.RxMaxLen > 0 && static_cast<std::size_t>(pos) <= S.size() &&
+      Slice(S, pos, k) != newline_) {
+    // The second character of a two-character newline is not "any character" either.
+    if (k == 2 && pos > 1 && Slice(S, pos - 1, 2) == newline_) return false;
+    f.RxCount = 1;
+    f.RxLength = 1;
+  }
+  return f.RxCount == 1;
+}
+
+void rxDot::Add(AtomPtr) { RaiseNotContainer(u"rxDot", u"rxDot"); }
+
+AtomPtr rxDot::Clone() const {
+  auto copy = std::make_shared<rxDot>();
+  copy->newline_ = newline_;
+  return copy;
+}
+
+// --- rxLineStart -------------------------------------------------------------
+
+bool rxLineStart::Match(rxFrame& f, std::u16string_view S) {
+  const auto pos = f.RxOffset;
+  bool matched;
+  if (pos == 1) {
+    matched = matchBeg_;
+  } else {
+    const auto k = newlineLength_;
+    matched = f.RxMaxLen != 0 && pos >= k + 1 && Slice(S, pos - k, k) == newline_;
+  }
+  if (matched) {
+    f.RxLength = 0;
+    f.RxCount = 1;
+    f.RxID = 94;
+  }
+  return matched;
+}
+
+void rxLineStart::Add(AtomPtr) { RaiseNotContainer(u"rxLineStart", u"rxLineStart"); }
+
+AtomPtr rxLineStart::Clone() const {
+  auto copy = std::make_shared<rxLineStart>();
+  copy->newline_ = newline_;
+  copy->newlineLength_ = newlineLength_;
+  copy->matchBeg_ = matchBeg_;
+  return copy;
+}
+
+void rxLineStart::Newline(std::u16string_view text) {
+  newline_ = text;
+  if (text.empty())
+    common::raise(common::kErrObject, u"rxLineStart", u"EOL String cannot be empty");
+  newlineLength_ = static_cast<std::int32_t>(text.size());
+}
+
+// --- rxLineEnd ---------------------------------------------------------------
+
+bool rxLineEnd::Match(rxFrame& f, std::u16string_view S) {
+  const auto pos = f.RxOffset;
+  const bool matched = f.RxTotal >= pos ? Slice(S, pos, newlineLength_) == newline_ : matchEnd_;
+  if (matched) {
+    f.RxLength = 0;
+    f.RxCount = 1;
+    f.RxID = 0;
+  }
+  return matched;
+}
+
+void rxLineEnd::Add(AtomPtr) { RaiseNotContainer(u"rxLineEnd", u"rxLineEnd"); }
+
+AtomPtr rxLineEnd::Clone() const {
+  auto copy = std::make_shared<rxLineEnd>();
+  copy->newline_ = newline_;
+  copy->newlineLength_ = newlineLength_;
+  copy->matchEnd_ = matchEnd_;
+  return copy;
+}
+
+void rxLineEnd::Newline(std::u16string_view text) {
+  newline_ = text;
+  if (text.empty())
+    common::raise(common::kErrObject, u"rxLineEnd", u"EOL String cannot be empty");
+  newlineLength_ = static_cast<std::int32_t>(text.size());
+}
+
+}  // namespace duvidiv

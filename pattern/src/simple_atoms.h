@@ -1,0 +1,90 @@
+// Leaf atoms: a literal text, any character, and the two line anchors.
+#pragma once
+
+#include "atom.h"
+
+namespace duvidiv {
+
+class rxLiteral final : public rxAtom {
+ public:
+  bool Match(rxFrame& f, std::u16string_view S) override;
+  void Add(AtomPtr atom) override;
+  std::int16_t ID() const override { return id_; }
+  void ID(std::int16_t id) override { id_ = id; }
+  bool IsCtrl() const override { return false; }
+  std::u16string Repr() const override { return literal_; }
+  AtomPtr Clone() const override;
+
+  const std::u16string& Literal() const { return literal_; }
+  // Rejects the empty text and keeps the previous literal then.
+  void Literal(std::u16string_view text);
+  // Stored but without effect: comparison is always exact.
+  std::int16_t CompareMethod() const { return compareMethod_ ? 1 : 0; }
+  void CompareMethod(std::int16_t method) { compareMethod_ = method != 0; }
+
+ private:
+  std::u16string literal_;
+  bool compareMethod_ = false;
+  std::int16_t id_ = 0;
+};
+
+class rxDot final : public rxAtom {
+ public:
+  bool Match(rxFrame& f, std::u16string_view S) override;
+  void Add(AtomPtr atom) override;
+  std::int16_t ID() const override { return 46; }
+  void ID(std::int16_t) override {}
+  bool IsCtrl() const override { return false; }
+  std::u16string Repr() const override { return u"."; }
+  AtomPtr Clone() const override;
+
+  void Newline(std::u16string_view text) { newline_ = text; }
+
+ private:
+  std::u16string newline_;
+};
+
+class rxLineStart final : public rxAtom {
+ public:
+  bool Match(rxFrame& f, std::u16string_view S) override;
+  void Add(AtomPtr atom) override;
+  std::int16_t ID() const override { return 94; }
+  void ID(std::int16_t) override {}
+  bool IsCtrl() const override { return true; }
+  std::u16string Repr() const override { return u"^"; }
+  AtomPtr Clone() const override;
+
+  const std::u16string& Newline() const { return newline_; }
+  // The empty text replaces the newline and is then refused, leaving the
+  // recorded length as it was, so the anchor matches only at the subject's start.
+  void Newline(std::u16string_view text);
+  void MatchBeg(bool value) { matchBeg_ = value; }
+
+ private:
+  std::u16string newline_ = u"\r\n";
+  std::int32_t newlineLength_ = 2;
+  bool matchBeg_ = true;
+};
+
+class rxLineEnd final : public rxAtom {
+ public:
+  bool Match(rxFrame& f, std::u16string_view S) override;
+  void Add(AtomPtr atom) override;
+  std::int16_t ID() const override { return 36; }
+  void ID(std::int16_t) override {}
+  bool IsCtrl() const override { return true; }
+  std::u16string Repr() const override { return u"$"; }
+  AtomPtr Clone() const override;
+
+  const std::u16string& Newline() const { return newline_; }
+  // As rxLineStart: a refused empty newline leaves the anchor matching only at the end.
+  void Newline(std::u16string_view text);
+  void MatchEnd(bool value) { matchEnd_ = value; }
+
+ private:
+  std::u16string newline_ = u"\r\n";
+  std::int32_t newlineLength_ = 2;
+  bool matchEnd_ = true;
+};
+
+}  // namespace duvidiv

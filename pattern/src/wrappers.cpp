@@ -1,0 +1,123 @@
+#include "wrappers.h"
+
+#include "common/text.h"
+
+namespace duvidiv {
+
+// --- rxIIF -------------------------------------------------------------------
+
+bool rxIIF::Match(rxFrame& p, std::u16string_view S) {
+  if (!main_ || !context_) RaiseObjectNotSet();
+  rxFrame& m = mainFrame_;
+  rxFrame& c = contextFrame_;
+  m.RxCount = 0;
+  m.RxLength = 0;
+  m.RxOffset = p.RxOffset;
+  m.RxMaxLen = p.RxMaxLen;
+  m.RxTotal = p.RxTotal;
+  c.RxTotal = p.RxTotal;
+  for (;;) {
+    if (!main_->Match(m, S)) return false;
+    c.RxCount = 0;
+    c.RxLength = 0;
+    c.RxOffset = m.RxOffset + m.RxLength;
+    c.RxMaxLen = p.RxMaxLen - m.RxLength;
+    if (context_->Match(c, S)) break;
+    // The context did not follow: let the main part match again one character shorter.
+    if (m.RxLength <= 0 || m.RxCount <= 0) return false;
+    m.RxCount = 0;
+    m.RxMaxLen = m.RxLength - 1;
+    m.RxLength = 0;
+  }
+  p.RxCount = m.RxCount;
+  p.RxID = m.RxID;
+  p.RxLength = m.RxLength;
+  return true;
+}
+
+void rxIIF::Add(AtomPtr atom) {
+  if (!main_) main_ = std::move(atom);
+  else context_ = std::move(atom);
+}
+
+std::u16string rxIIF::Repr() const {
+  if (!main_ || !context_) return u"/";
+  return main_->Repr() + u"/" + context_->Repr();
+}
+
+AtomPtr rxIIF::Clone() const {
+  auto copy = std::make_shared<rxIIF>();
+  copy->id_ = id_;
+  if (main_) copy->main_ = main_->Clone();
+  if (context_) copy->context_ = context_->Clone();
+  return copy;
+}
+
+void rxIIF::Link(const AtomCollection* groups) {
+  if (main_) main_->Link(groups);
+  if (context_) context_->Link(groups);
+}
+
+void rxIIF::AppendChildren(std::vector<rxAtom*>& out) const {
+  if (main_) out.push_back(main_.get());
+  if (context_) out.push_back(context_.get());
+}
+
+// --- rxCall ------------------------------------------------------------------
+
+bool rxCall::Match(rxFrame& p, std::u16string_view S) {
+  if (!child_) RaiseObjectNotSet();
+  if (!child_->Match(p, S)) return false;
+  p.RxID = id_;
+  return true;
+}
+
+AtomPtr rxCall::Clone() const {
+  auto copy = std::make_shared<rxCall>();
+  copy->id_ = id_;
+  if (child_) copy->child_ = child_->Clone();
+  return copy;
+}
+
+void rxCall::Link(const AtomCollection* groups) {
+  if (child_) child_->Link(groups);
+}
+
+void rxCall::AppendChildren(std::vector<rxAtom*>& out) const {
+  if (child_) out.push_back(child_.get());
+}
+
+// --- rxRef -------------------------------------------------------------------
+
+rxAtom& rxRef::RequireTarget() const {
+  // The tree owns the group; a reference outliving it has nothing to match.
+  rxAtom* target = target_.lock().get();
+  if (!target) RaiseObjectNotSet();
+  return *target;
+}
+
+bool rxRef::Match(rxFrame& f, std::u16string_view S) {
+  rxAtom& target = RequireTarget();
+  return !selfReaching_ && target.Match(f, S);
+}
+
+bool rxRef::MatchDirect(FramePtr& f, std::u16string_view S) {
+  rxAtom& target = RequireTarget();
+  // A self-reaching reference still prepares the frame, then fails in Match.
+  return selfReaching_ ? rxAtom::MatchDirect(f, S) : target.MatchDirect(f, S);
+}
+
+std::u16string rxRef::Repr() const { return u"$" + common::toText(reference_); }
+
+AtomPtr rxRef::Clone() const {
+  auto copy = std::make_shared<rxRef>();
+  copy->reference_ = reference_;
+  return copy;
+}
+
+void rxRef::Link(const AtomCollection* groups) {
+  if (!groups) RaiseObjectNotSet();
+  target_ = groups->item(reference_ + 1);
+}
+
+}  // namespace duvidiv

@@ -1,0 +1,218 @@
+// duvidiv: searches and replaces with a pattern of the pattern language.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/codepage.h"
+#include "common/error.h"
+#include "common/text.h"
+#include "duvidiv/duvidiv.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: duvidiv [--newline crlf|lf|cr] [--bol-beg on|off] [--eol-end on|off]\n"
+    "               [--codepage N] [--matches | --replace TEXT] PATTERN [FILE]\n"
+    "\n"
+    "Searches FILE (or standard input) with PATTERN.\n"
+    "  --matches       print \"OFFSET LENGTH\" for every match (offsets from 1)\n"
+    "  --replace TEXT  replace every match with TEXT and print the result\n"
+    "  (neither)       print each line on which a match starts, with its number\n"
+    "  --newline       the newline of the pattern's ., ^, $ and \\l (default crlf)\n"
+    "  --bol-beg       whether ^ matches at the start of the text (default on)\n"
+    "  --eol-end       whether $ matches at the end of the text (default on)\n"
+    "  --codepage N    single-byte code page of pattern, text and output (default 1252)\n"
+    "Exit status: 0 when something matched (always with --replace), 1 when nothing\n"
+    "matched, 2 on an error.\n";
+
+struct UsageError {
+  std::string message;
+};
+
+struct Options {
+  std::u16string newline = u"\r\n";
+  bool bolMatchesBeg = true;
+  bool eolMatchesEnd = true;
+  int codePage = common::CodePage::kDefault;
+  enum class Mode { Grep, Matches, Replace } mode = Mode::Grep;
+  std::string replacement;
+  std::string pattern;
+  std::optional<std::string> file;
+};
+
+bool OnOff(const std::string& option, const std::string& value) {
+  if (value == "on") return true;
+  if (value == "off") return false;
+  throw UsageError{option + " takes on or off, not '" + value + "'"};
+}
+
+Options ParseArguments(int argc, char** argv) {
+  Options options;
+  std::vector<std::string> positional;
+  bool modeGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
+      return argv[++i];
+    };
+    if (arg == "--") {
+      for (++i; i < argc; ++i) positional.emplace_back(argv[i]);
+    } else if (arg == "--newline") {
+      const auto v = value();
+      if (v == "crlf") options.newline = u"\r\n";
+      else if (v == "lf") options.newline = u"\n";
+      else if (v == "cr") options.newline = u"\r";
+      else throw UsageError{"--newline takes crlf, lf or cr, not '" + v + "'"};
+    } else if (arg == "--bol-beg") {
+      options.bolMatchesBeg = OnOff(arg, value());
+    } else if (arg == "--eol-end") {
+      options.eolMatchesEnd = OnOff(arg, value());
+    } else if (arg == "--codepage") {
+      const auto v = value();
+      char* end = nullptr;
+      const long number = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end || !common::CodePage::isSupported(static_cast<int>(number)))
+        throw UsageError{"unsupported code page '" + v + "'"};
+      options.codePage = static_cast<int>(number);
+    } else if (arg == "--matches" || arg == "--replace") {
+      if (modeGiven) throw UsageError{"give --matches or --replace, not both"};
+      modeGiven = true;
+      if (arg == "--matches") {
+        options.mode = Options::Mode::Matches;
+      } else {
+        options.mode = Options::Mode::Replace;
+        options.replacement = value();
+      }
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+      throw UsageError{"unknown option '" + arg + "'"};
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.empty()) throw UsageError{"no PATTERN given"};
+  if (positional.size() > 2) throw UsageError{"too many arguments"};
+  options.pattern = positional[0];
+  if (positional.size() == 2 && positional[1] != "-") options.file = positional[1];
+  return options;
+}
+
+std::string ReadSubject(const Options& options) {
+  if (!options.file) {
+    std::ostringstream content;
+    content << std::cin.rdbuf();
+    return content.str();
+  }
+  std::ifstream in(*options.file, std::ios::binary);
+  if (!in) {
+    const auto path = common::fromUtf8(*options.file);
+    common::raise(common::vb::kFileNotFound, u"duvidiv", u"File not found: " + path);
+  }
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+
+int Run(const Options& options) {
+  common::setActiveCodePage(options.codePage);
+  const auto& codePage = common::activeCodePage();
+  const auto regex = duvidiv::NewRegex();
+  regex->Newline(options.newline);
+  regex->BOLmatchesBeg(options.bolMatchesBeg);
+  regex->EOLmatchesEnd(options.eolMatchesEnd);
+  regex->Pattern(codePage.decode(options.pattern));
+  const auto subject = codePage.decode(ReadSubject(options));
+
+  switch (options.mode) {
+    case Options::Mode::Matches: {
+      std::string out;
+      bool found = regex->FindFirst(subject);
+      const bool any = found;
+      while (found) {
+        out += std::to_string(regex->MatchOffset()) + ' ' + std::to_string(regex->MatchLength()) +
+               '\n';
+        found = regex->FindNext();
+      }
+      Write(out);
+      return any ? 0 : 1;
+    }
+    case Options::Mode::Replace: {
+      const auto replacement = codePage.decode(options.replacement);
+      bool found = regex->FindFirst(subject);
+      while (found) {
+        regex->Substitute(replacement);
+        found = regex->FindNext();
+      }
+      Write(codePage.encode(regex->Text()));
+      return 0;
+    }
+    case Options::Mode::Grep:
+      break;
+  }
+
+  // Lines end at CR LF, LF or CR; each line on which a match starts is printed once.
+  std::vector<std::size_t> lineStarts{0};
+  for (std::size_t i = 0; i < subject.size(); ++i) {
+    if (subject[i] == u'\r' && i + 1 < subject.size() && subject[i + 1] == u'\n') ++i;
+    if (subject[i] == u'\r' || subject[i] == u'\n') lineStarts.push_back(i + 1);
+  }
+  auto lineEnd = [&](std::size_t line) {
+    std::size_t end = line + 1 < lineStarts.size() ? lineStarts[line + 1] : subject.size();
+    while (end > lineStarts[line] && (subject[end - 1] == u'\n' || subject[end - 1] == u'\r'))
+      --end;
+    return end;
+  };
+  std::string out;
+  std::size_t line = 0;
+  std::optional<std::size_t> printed;
+  for (bool found = regex->FindFirst(subject); found; found = regex->FindNext()) {
+    const auto at = static_cast<std::size_t>(regex->MatchOffset() - 1);
+    while (line + 1 < lineStarts.size() && lineStarts[line + 1] <= at) ++line;
+    if (printed == line) continue;
+    printed = line;
+    const auto text = std::u16string_view(subject).substr(lineStarts[line],
+                                                          lineEnd(line) - lineStarts[line]);
+    out += std::to_string(line + 1) + ':' + codePage.encode(text) + '\n';
+  }
+  Write(out);
+  return printed ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) break;
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("duvidiv 1.0.0");
+      return 0;
+    }
+  }
+  Options options;
+  try {
+    options = ParseArguments(argc, argv);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "duvidiv: %s\n%s", e.message.c_str(), kUsage);
+    return 2;
+  }
+  try {
+    return Run(options);
+  } catch (const common::AutomationError& e) {
+    const auto line = common::activeCodePage().encode(common::errorLine(e)) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    return 2;
+  } catch (const std::bad_alloc&) {
+    std::fputs("duvidiv: out of memory\n", stderr);
+    return 2;
+  }
+}
