@@ -1,1 +1,171 @@
-#include <gtest/gtest.h>
+// rxRegex: searching, re-finding and substituting.
+#include "atom_helpers.h"
+#include "duvidiv/duvidiv.h"
+
+namespace duvidiv {
+namespace {
+
+using namespace testing;
+
+struct Match {
+  std::int32_t offset, length;
+  bool operator==(const Match&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Match& m) {
+  return os << m.offset << "+" << m.length;
+}
+
+std::vector<Match> AllMatches(rxRegex& re, std::u16string_view subject) {
+  std::vector<Match> found;
+  for (bool ok = re.FindFirst(subject); ok; ok = re.FindNext())
+    found.push_back({re.MatchOffset(), re.MatchLength()});
+  return found;
+}
+
+std::shared_ptr<rxRegex> Compiled(std::u16string_view pattern) {
+  auto re = NewRegex();
+  re->Pattern(pattern);
+  return re;
+}
+
+TEST(Regex, FindsEveryMatchLeftToRight) {
+  struct Case {
+    std::u16string_view pattern, subject;
+    std::vector<Match> matches;
+  } cases[] = {
+      {u"a", u"banana", {{2, 1}, {4, 1}, {6, 1}}},
+      {u"x*", u"xxay", {{1, 2}, {3, 0}, {4, 0}, {5, 0}}},
+      {u"x*", u"", {}},
+      {u"an", u"banana", {{2, 2}, {4, 2}}},
+      {u"$", u"a\r\nb", {{2, 0}, {5, 0}}},
+      {u"^[a-z]+", u"ab\r\ncd", {{1, 2}, {5, 2}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AllMatches(*Compiled(c.pattern), c.subject), c.matches) << common::toUtf8(c.pattern);
+}
+
+TEST(Regex, FindNextAtTheEndKeepsTheLastMatch) {
+  auto re = Compiled(u"a");
+  ASSERT_TRUE(re->FindFirst(u"banana"));
+  ASSERT_TRUE(re->FindNext());
+  ASSERT_TRUE(re->FindNext());
+  EXPECT_FALSE(re->FindNext());
+  EXPECT_EQ(re->MatchOffset(), 6);
+  EXPECT_EQ(re->MatchString(), u"a");
+}
+
+TEST(Regex, FindNextThatFindsNothingClearsTheMatch) {
+  auto re = Compiled(u"b");
+  ASSERT_TRUE(re->FindFirst(u"abcd"));
+  EXPECT_FALSE(re->FindNext());
+  EXPECT_EQ(re->MatchOffset(), 0);
+  EXPECT_EQ(re->MatchLength(), 0);
+  EXPECT_FALSE(re->Substitute(u"X"));
+  EXPECT_EQ(re->Text(), u"abcd");
+}
+
+TEST(Regex, FindImmediateAndFindString) {
+  auto re = Compiled(u"ab");
+  EXPECT_FALSE(re->FindImmediate(u"xab"));
+  EXPECT_EQ(re->MatchOffset(), 0);
+  EXPECT_TRUE(re->FindImmediate(u"abx"));
+  EXPECT_FALSE(re->FindString(u"abx"));
+  EXPECT_EQ(re->MatchOffset(), 1);
+  EXPECT_EQ(re->MatchLength(), 2);
+  EXPECT_TRUE(re->FindString(u"ab"));
+  EXPECT_FALSE(Compiled(u"x*")->FindString(u""));
+}
+
+TEST(Regex, SubstituteReplacesTheCurrentMatchAndSearchGoesOnAfterIt) {
+  auto re = Compiled(u"an");
+  ASSERT_TRUE(re->FindFirst(u"banana"));
+  EXPECT_TRUE(re->Substitute(u"X"));
+  EXPECT_EQ(re->Text(), u"bXana");
+  EXPECT_EQ(re->MatchString(), u"X");
+  ASSERT_TRUE(re->FindNext());
+  EXPECT_EQ(re->MatchOffset(), 3);
+
+  // An empty replacement leaves an empty match: the next search skips a character.
+  auto remove = Compiled(u"a");
+  ASSERT_TRUE(remove->FindFirst(u"aab"));
+  EXPECT_TRUE(remove->Substitute(u""));
+  EXPECT_EQ(remove->Text(), u"ab");
+  EXPECT_FALSE(remove->FindNext());
+}
+
+TEST(Regex, MatchOffsetPlacesAnEmptyMatch) {
+  auto re = Compiled(u"a");
+  ASSERT_TRUE(re->FindFirst(u"aaaa"));
+  re->MatchOffset(2);
+  EXPECT_EQ(re->MatchLength(), 0);
+  ASSERT_TRUE(re->FindNext());
+  EXPECT_EQ(re->MatchOffset(), 3);
+  EXPECT_EQ(ErrorOf([&] { re->MatchOffset(5); }), u"rxRegex: index out of bounds");
+  EXPECT_EQ(ErrorOf([&] { re->MatchOffset(0); }), u"rxRegex: index out of bounds");
+}
+
+TEST(Regex, TextSetPlacesAnEmptyMatchAtTheStartAndNeverRaises) {
+  auto re = Compiled(u"b");
+  re->Text(u"abc");
+  EXPECT_EQ(re->MatchOffset(), 1);
+  EXPECT_EQ(re->MatchLength(), 0);
+  ASSERT_TRUE(re->FindNext());
+  EXPECT_EQ(re->MatchOffset(), 2);
+  re->Text(u"");
+  EXPECT_EQ(re->MatchOffset(), 0);
+  EXPECT_FALSE(re->Substitute(u"x"));
+  auto fresh = NewRegex();
+  EXPECT_NO_THROW(fresh->Text(u"xyz"));
+  EXPECT_TRUE(fresh->Substitute(u">"));
+  EXPECT_EQ(fresh->Text(), u">xyz");
+}
+
+TEST(Regex, SettingsApplyToPatternsCompiledAfterwards) {
+  auto re = NewRegex();
+  re->Pattern(u"a$");
+  re->EOLmatchesEnd(false);
+  EXPECT_TRUE(re->FindFirst(u"a"));
+  re->Pattern(u"a$");
+  EXPECT_FALSE(re->FindFirst(u"a"));
+  re->BOLmatchesBeg(false);
+  re->Pattern(u"^b");
+  EXPECT_FALSE(re->FindFirst(u"b"));
+  re->Newline(u"\n");
+  re->Pattern(u"^b");
+  EXPECT_TRUE(re->FindFirst(u"a\nb"));
+  EXPECT_EQ(re->MatchOffset(), 3);
+}
+
+TEST(Regex, ErrorsAndStates) {
+  auto re = NewRegex();
+  EXPECT_EQ(ErrorOf([&] { re->FindFirst(u"a"); }), u"rxRegex: empty regex pattern");
+  EXPECT_EQ(re->Text(), u"a");
+  EXPECT_EQ(ErrorOf([&] { re->FindImmediate(u"b"); }), u"rxRegex: empty regex pattern");
+  EXPECT_EQ(re->Text(), u"a");
+  EXPECT_EQ(ErrorOf([&] { re->FindString(u"b"); }), u"rxRegex: empty regex pattern");
+  EXPECT_FALSE(re->FindNext());
+  EXPECT_EQ(ErrorOf([&] { re->Newline(u" "); }), u"rxRegex: Newline may only be vbCr,vbLf or VbCrLf");
+  EXPECT_EQ(re->Newline(), u"\r\n");
+
+  re->Pattern(u"a");
+  EXPECT_EQ(ErrorOf([&] { re->Pattern(u"a**"); }),
+            u"rxCompiler: postfix operator has invalid operand");
+  EXPECT_EQ(re->Pattern(), u"");
+  EXPECT_EQ(ErrorOf([&] { re->FindFirst(u"a"); }), u"rxRegex: empty regex pattern");
+  re->Pattern(u"a");
+  ASSERT_TRUE(re->FindFirst(u"a"));
+  re->Pattern(u"a");
+  EXPECT_EQ(re->MatchOffset(), 0) << "setting the pattern discards the match";
+  re->Pattern(u"");
+  EXPECT_EQ(ErrorOf([&] { re->FindFirst(u"a"); }), u"rxRegex: empty regex pattern");
+}
+
+TEST(Regex, LongSubjectsAndDeepBacktrackingStayWithinLimits) {
+  auto re = Compiled(u"[a-z]+;");
+  const std::u16string subject = std::u16string(100000, u'x') + u";";
+  ASSERT_TRUE(re->FindFirst(subject));
+  EXPECT_EQ(re->MatchLength(), 100001);
+}
+
+}  // namespace
+}  // namespace duvidiv
