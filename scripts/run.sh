@@ -4,4 +4,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh" >&2
-"$build/bin/duvidiv" '"Private"[ \t]+[a-zA-Z_]+' "$root/examples/sample.txt"
+# Every procedure definition of the example module, with its line number.
+"$build/bin/duvidiv" '^("Public"|"Private")?[ \t]*("Sub"|"Function")[ \t]+[a-zA-Z_0-9]+' \
+  "$root/examples/duvidiv/Sample.bas"

@@ -1,0 +1,85 @@
+"""The duvidiv command's machine interface: output formats, exit codes, errors."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOL = os.environ.get("DUVIDIV", "duvidiv")
+
+
+def run(*args, stdin=b""):
+    done = subprocess.run([TOOL, *args], input=stdin, capture_output=True, timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+class Modes(unittest.TestCase):
+    def test_matches_lists_offset_and_length(self):
+        self.assertEqual(run("--matches", "a", stdin=b"banana"), (0, b"2 1\n4 1\n6 1\n", b""))
+        self.assertEqual(run("--matches", "z", stdin=b"banana"), (1, b"", b""))
+
+    def test_replace_writes_the_whole_text(self):
+        self.assertEqual(run("--replace", "X", "an", stdin=b"banana"), (0, b"bXXa", b""))
+        self.assertEqual(run("--replace", "X", "z", stdin=b"ba\r\n"), (0, b"ba\r\n", b""))
+
+    def test_grep_mode_prints_numbered_lines(self):
+        code, out, _ = run("[0-9]+", stdin=b"one\r\ntwo 2\nthree\rfour 4 44\n")
+        self.assertEqual((code, out), (0, b"2:two 2\n4:four 4 44\n"))
+        self.assertEqual(run("x", stdin=b"abc")[0], 1)
+
+    def test_reads_a_file_argument(self):
+        with tempfile.NamedTemporaryFile(delete=False) as f:
+            f.write(b"xyx")
+        try:
+            self.assertEqual(run("--matches", "y", f.name), (0, b"2 1\n", b""))
+            code, out, err = run("--matches", "y", f.name + ".missing")
+            self.assertEqual((code, out), (2, b""))
+            self.assertTrue(err.startswith(b"error 0x00000035 duvidiv: File not found: "), err)
+        finally:
+            os.unlink(f.name)
+
+
+class Settings(unittest.TestCase):
+    def test_newline_and_anchor_settings(self):
+        self.assertEqual(run("--matches", "^b", stdin=b"a\nb")[1], b"")
+        self.assertEqual(run("--newline", "lf", "--matches", "^b", stdin=b"a\nb")[1], b"3 1\n")
+        self.assertEqual(run("--bol-beg", "off", "--matches", "^a", stdin=b"a")[0], 1)
+        self.assertEqual(run("--eol-end", "off", "--matches", "a$", stdin=b"a")[0], 1)
+
+    def test_bytes_go_through_the_code_page(self):
+        # In 1252 byte 0x80 is the euro sign, whose code is 128; in 1251 0xC6 is one letter.
+        self.assertEqual(run("--matches", "[\\x80]", stdin=b"a\x80")[1], b"2 1\n")
+        self.assertEqual(run("--matches", "[^a]+", stdin=b"\xe4\xf6a")[1], b"1 2\n")
+        self.assertEqual(run("--codepage", "1251", "--replace", "\xc6".encode("latin-1"), "x",
+                             stdin=b"axb")[1], b"a\xc6b")
+
+
+class Errors(unittest.TestCase):
+    def test_errors_are_one_line_with_number_and_source(self):
+        cases = {
+            "a**": b"error 0x80040000 rxCompiler: postfix operator has invalid operand\n",
+            "\\i40000": b"error 0x00000006 Duvidiv: Overflow\n",
+            "\"\"": b"error 0x80040000 rxLiteral: rxLiteral cannot accept empty strings\n",
+            "": b"error 0x80040000 rxRegex: empty regex pattern\n",
+        }
+        for pattern, line in cases.items():
+            self.assertEqual(run("--matches", pattern), (2, b"", line), pattern)
+
+    def test_usage_errors_print_the_usage(self):
+        for args in [(), ("--matches",), ("--bogus", "a"), ("--newline", "x", "a"),
+                     ("--codepage", "99", "a"), ("--matches", "--replace", "x", "a"),
+                     ("a", "b", "c")]:
+            code, out, err = run(*args)
+            self.assertEqual(code, 2, args)
+            self.assertIn(b"usage: duvidiv", err, args)
+
+    def test_help_and_version(self):
+        code, out, _ = run("--help")
+        self.assertEqual(code, 0)
+        self.assertIn(b"usage: duvidiv", out)
+        code, out, _ = run("--version")
+        self.assertEqual((code, out), (0, b"duvidiv 1.0.0\n"))
+
+
+if __name__ == "__main__":
+    unittest.main()
