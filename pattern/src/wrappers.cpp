@@ -54,8 +54,12 @@ AtomPtr rxIIF::Clone() const {
 }
 
 void rxIIF::Link(const AtomCollection* groups) {
-  if (main_) main_->Link(groups);
-  if (context_) context_->Link(groups);
+  // A slash record that became another operator's operand has no parts: such
+  // a tree cannot be linked.
+  if (!main_) RaiseObjectNotSet();
+  main_->Link(groups);
+  if (!context_) RaiseObjectNotSet();
+  context_->Link(groups);
 }
 
 void rxIIF::AppendChildren(std::vector<rxAtom*>& out) const {

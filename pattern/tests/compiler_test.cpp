@@ -141,6 +141,7 @@ TEST(Compiler, EveryErrorDescription) {
       {u"\"\"", u"rxLiteral: rxLiteral cannot accept empty strings"},
       {u"(a)$1", u"Duvidiv: Invalid procedure call or argument"},
       {u"$0", u"Duvidiv: Object variable or With block variable not set"},
+      {u"a/|b", u"Duvidiv: Object variable or With block variable not set"},
       {u"a{99999}", u"Duvidiv: Overflow"},
   };
   for (const auto& c : cases) EXPECT_EQ(CompileError(c.pattern), c.error) << common::toUtf8(c.pattern);
