@@ -22,6 +22,12 @@ void rxAlternation::Link(const AtomCollection* groups) {
   for (const auto& a : alternatives_) a->Link(groups);
 }
 
+bool rxAlternation::MatchesOne(std::u16string_view S, std::int32_t pos) const {
+  for (const auto& a : alternatives_)
+    if (a->MatchesOne(S, pos)) return true;
+  return false;
+}
+
 template <class T>
 AtomPtr rxAlternation::CloneAs() const {
   auto copy = std::make_shared<T>();

@@ -18,6 +18,7 @@ class rxAlternation : public rxAtom {
   std::u16string Repr() const override;
   void Link(const AtomCollection* groups) override;
   void AppendChildren(std::vector<rxAtom*>& out) const override;
+  bool MatchesOne(std::u16string_view S, std::int32_t pos) const override;
 
   const std::vector<AtomPtr>& Alternatives() const { return alternatives_; }
 

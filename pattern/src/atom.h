@@ -41,6 +41,10 @@ class rxAtom {
   // The atoms this one owns, for checks over the whole tree (not references'
   // targets, which the tree owns elsewhere).
   virtual void AppendChildren(std::vector<rxAtom*>& out) const;
+
+  // For atoms that match exactly one character or fail, whatever the window
+  // beyond that character: whether they match at pos (window at least 1).
+  virtual bool MatchesOne(std::u16string_view S, std::int32_t pos) const;
 };
 
 // S[pos, n]: the characters of S from 1-based position pos, at most n of them.

@@ -4,6 +4,7 @@
 
 #include "atom.h"
 #include "bitset.h"
+#include "common/codepage.h"
 
 namespace duvidiv {
 
@@ -16,6 +17,11 @@ class rxCharSet final : public rxAtom {
   bool IsCtrl() const override { return false; }
   std::u16string Repr() const override { return bits_->ToStringA(); }
   AtomPtr Clone() const override;
+
+  bool MatchesOne(std::u16string_view S, std::int32_t pos) const override {
+    return pos >= 1 && static_cast<std::size_t>(pos) <= S.size() &&
+           bits_->Has(common::charCode(S[static_cast<std::size_t>(pos - 1)]));
+  }
 
   void AddChar(std::int16_t c) { bits_->BSet(c); }
   void AddString(std::u16string_view text);

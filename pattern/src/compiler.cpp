@@ -10,6 +10,7 @@
 #include "sequence.h"
 #include "simple_atoms.h"
 #include "token_rules.h"
+#include "subject_key.h"
 #include "tree_check.h"
 #include "wrappers.h"
 
@@ -466,6 +467,9 @@ AtomPtr rxCompiler::Compile(std::u16string_view pattern) {
         AtomPtr root = main_.back().atom;
         root->Link(groups_ ? &*groups_ : nullptr);
         CheckLinkedTree(*root, kMaxDepth);
+        start_ = StartInfo{};
+        start_.start.anywhere = true;
+        if (FastPathsEnabled()) start_ = Optimize(*root);
         return root;
       }
       case u'"':

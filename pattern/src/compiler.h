@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "atom.h"
+#include "optimizer.h"
 #include "regex_scanner.h"
 
 namespace duvidiv {
@@ -33,6 +34,10 @@ class rxCompiler {
   void EOLmatchEnd(bool value) { eolMatchEnd_ = value; }
   // The owner's table of named patterns, or none.
   void NamedPatterns(const AtomCollection* patterns) { namedPatterns_ = patterns; }
+
+  // Where matches of the compiled tree can start; meaningful after Compile
+  // with fast paths enabled, otherwise "anywhere".
+  const StartInfo& Start() const { return start_; }
 
  private:
   struct Record {
@@ -76,6 +81,7 @@ class rxCompiler {
   std::optional<AtomCollection> groups_;
   bool trailingContext_ = false;
   const AtomCollection* namedPatterns_ = nullptr;
+  StartInfo start_;
 };
 
 }  // namespace duvidiv

@@ -4,6 +4,9 @@
 #include "common/error.h"
 #include "compiler.h"
 #include "duvidiv/duvidiv.h"
+#include "subject_key.h"
+
+#include <algorithm>
 
 namespace duvidiv {
 
@@ -38,6 +41,7 @@ void Regex::Pattern(std::u16string_view expression) {
   compiler.BOLmatchBeg(bolMatchesBeg_);
   compiler.EOLmatchEnd(eolMatchesEnd_);
   root_ = compiler.Compile(expression);
+  start_ = compiler.Start();
   pattern_ = expression;
 }
 
@@ -51,17 +55,51 @@ bool Regex::MatchAt(std::int32_t position) {
   return root_->Match(frame_, text_);
 }
 
+void Regex::TextChanged() { NewSubjectVersion(); }
+
+std::int32_t Regex::NextCandidate(std::int32_t q) const {
+  const std::u16string_view text = text_;
+  const std::int32_t past = length_ + 2;  // beyond every position a search tries
+  if (start_.lineAnchored) {
+    // Position 1, or right after the newline text and inside the text.
+    if (q <= 1) {
+      if (start_.beginAllowed && start_.start.Allows(text, 1)) return 1;
+      q = 2;
+    }
+    const auto k = static_cast<std::int32_t>(start_.newline.size());
+    for (;;) {
+      const auto from = static_cast<std::size_t>(std::max(0, q - k - 1));
+      const auto at = text.find(start_.newline, from);
+      if (at == std::u16string_view::npos) return past;
+      q = static_cast<std::int32_t>(at) + k + 1;
+      if (q > length_) return past;
+      if (start_.start.Allows(text, q)) return q;
+      ++q;
+    }
+  }
+  if (start_.start.anywhere) return q;
+  for (; q <= length_; ++q)
+    if (HasCode(start_.start.codes, text[static_cast<std::size_t>(q - 1)])) return q;
+  return q == length_ + 1 && start_.start.atEnd ? q : past;
+}
+
+bool Regex::SearchFrom(std::int32_t first) {
+  for (std::int32_t i = NextCandidate(first); i <= length_ + 1; i = NextCandidate(i + 1))
+    if (MatchAt(i)) return true;
+  return false;
+}
+
 bool Regex::FindFirst(std::u16string_view s) {
   ResetMatch();
   text_ = s;
+  TextChanged();
   RequirePattern();
   if (text_.empty()) {
     length_ = 0;
     return false;
   }
   length_ = LengthOf(text_);
-  for (std::int32_t i = 1; i <= length_ + 1; ++i)
-    if (MatchAt(i)) return true;
+  if (SearchFrom(1)) return true;
   frame_.RxOffset = 0;
   return false;
 }
@@ -72,8 +110,7 @@ bool Regex::FindNext() {
   // An empty match is never found twice at the same position.
   const std::int32_t start =
       frame_.RxLength > 0 ? frame_.RxOffset + frame_.RxLength : frame_.RxOffset + 1;
-  for (std::int32_t i = start; i <= length_ + 1; ++i)
-    if (MatchAt(i)) return true;
+  if (SearchFrom(start)) return true;
   frame_.RxOffset = 0;
   frame_.RxLength = 0;
   return false;
@@ -83,6 +120,7 @@ bool Regex::FindImmediate(std::u16string_view s) {
   ResetMatch();
   RequirePattern();
   text_ = s;
+  TextChanged();
   if (text_.empty()) {
     length_ = 0;
     return false;
@@ -118,6 +156,7 @@ bool Regex::Substitute(std::u16string_view subText) {
   const auto head = static_cast<std::size_t>(frame_.RxOffset - 1);
   const auto tail = static_cast<std::size_t>(frame_.RxOffset - 1 + frame_.RxLength);
   text_.replace(head, tail - head, subText);
+  TextChanged();
   length_ = length_ + LengthOf(subText) - frame_.RxLength;
   frame_.RxTotal = length_;
   frame_.RxLength = static_cast<std::int32_t>(subText.size());
@@ -132,6 +171,7 @@ void Regex::Newline(std::u16string_view newline) {
 
 void Regex::Text(std::u16string_view text) {
   text_ = text;
+  TextChanged();
   length_ = LengthOf(text_);
   ResetMatch();
   if (length_ > 0) {

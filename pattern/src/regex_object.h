@@ -3,6 +3,7 @@
 
 #include "atom.h"
 #include "duvidiv/rx_regex.h"
+#include "optimizer.h"
 
 namespace duvidiv {
 
@@ -33,9 +34,16 @@ class Regex final : public rxRegex {
   void RequirePattern() const;
   // Tries the root at one position with the window reaching to the end.
   bool MatchAt(std::int32_t position);
+  // Tries every position from first to just past the end; false when none matches.
+  bool SearchFrom(std::int32_t first);
+  // The first position from q on where the pattern can start, or past the end.
+  std::int32_t NextCandidate(std::int32_t q) const;
+  // A text changed in place: what atoms learnt about the old one is void.
+  static void TextChanged();
 
   std::u16string pattern_;
   AtomPtr root_;
+  StartInfo start_;
   std::u16string text_;
   std::int32_t length_ = 0;  // the recorded length of the text
   rxFrame frame_;

@@ -1,11 +1,17 @@
 #include "repetition.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 
 namespace duvidiv {
 
 void rxRepetition::Link(const AtomCollection* groups) {
   if (child_) child_->Link(groups);
+}
+
+void rxRepetition::AppendChildren(std::vector<rxAtom*>& out) const {
+  if (child_) out.push_back(child_.get());
 }
 
 rxAtom& rxRepetition::RequireChild() const {
@@ -17,26 +23,81 @@ std::u16string rxRepetition::ReprWith(char16_t op) const {
   return (child_ ? child_->Repr() : std::u16string()) + op;
 }
 
-// --- zero or more ------------------------------------------------------------
+std::int32_t rxRepetition::Run(std::u16string_view S, std::int32_t pos, std::int32_t limit) {
+  if (limit <= 0) return 0;
+  const SubjectKey key = KeyOf(S);
+  if (!(run_.key == key && run_.start <= pos && pos <= run_.end)) run_ = {key, pos, pos, false};
+  if (!run_.endKnown && run_.end < pos + limit) {
+    std::int32_t q = run_.end;
+    const std::int32_t stop = pos + limit;
+    while (q < stop && child_->MatchesOne(S, q)) ++q;
+    run_.end = q;
+    run_.endKnown = q < stop;
+  }
+  return std::min(limit, run_.end - pos);
+}
 
-bool rxMultStar::Match(rxFrame& p, std::u16string_view S) {
+// The loop of all repetitions: each repetition takes the child's match in
+// what is left of the window; a repetition that fails, matches nothing or
+// reaches the maximum ends it.
+std::int32_t rxRepetition::Repeat(std::u16string_view S, const rxFrame& p, std::int32_t max,
+                                  std::int32_t& length) {
   rxAtom& child = RequireChild();
+  length = 0;
+  if (mode_ == Mode::Runs) {
+    std::int32_t n = Run(S, p.RxOffset, p.RxMaxLen);
+    if (max > 0) n = std::min(n, max);
+    length = n;
+    return n;
+  }
+
+  std::int32_t count = 0;
+  const bool resume = mode_ == Mode::Resume;
+  if (resume) {
+    const SubjectKey key = KeyOf(S);
+    if (reps_.key == key && reps_.pos == p.RxOffset && p.RxMaxLen <= reps_.window) {
+      // The repetitions that fit the smaller window come out as before.
+      auto fits = std::upper_bound(reps_.ends.begin(), reps_.ends.end(), p.RxMaxLen);
+      reps_.ends.erase(fits, reps_.ends.end());
+      count = static_cast<std::int32_t>(reps_.ends.size());
+      length = count ? reps_.ends.back() : 0;
+      const std::int32_t last = count > 1 ? length - reps_.ends[count - 2] : length;
+      if (count > 0 && (last == 0 || count == max)) {
+        reps_.window = p.RxMaxLen;
+        return count;
+      }
+    } else {
+      reps_.key = key;
+      reps_.pos = p.RxOffset;
+      reps_.ends.clear();
+    }
+    reps_.window = p.RxMaxLen;
+  }
+
   rxFrame& f = own_;
-  p.RxCount = 0;
-  p.RxLength = 0;
-  f.RxMaxLen = p.RxMaxLen;
   f.RxTotal = p.RxTotal;
-  while (f.RxMaxLen > 0) {
-    f.RxMaxLen = p.RxMaxLen - p.RxLength;
-    f.RxOffset = p.RxOffset + p.RxLength;
+  while (length < p.RxMaxLen) {
+    f.RxMaxLen = p.RxMaxLen - length;
+    f.RxOffset = p.RxOffset + length;
     f.RxLength = 0;
     f.RxCount = 0;
     if (!child.Match(f, S)) break;
-    ++p.RxCount;
-    p.RxLength += f.RxLength;
-    // Stop when the window is used up or the repetition matched nothing.
-    if (f.RxLength == f.RxMaxLen || f.RxLength == 0) break;
+    ++count;
+    length += f.RxLength;
+    if (resume) reps_.ends.push_back(length);
+    if (f.RxLength == 0 || count == max) break;
   }
+  return count;
+}
+
+// --- zero or more ------------------------------------------------------------
+
+bool rxMultStar::Match(rxFrame& p, std::u16string_view S) {
+  p.RxCount = 0;
+  p.RxLength = 0;
+  std::int32_t length = 0;
+  p.RxCount = Repeat(S, p, 0, length);
+  p.RxLength = length;
   p.RxID = id_;
   return true;
 }
@@ -51,22 +112,13 @@ AtomPtr rxMultStar::Clone() const {
 // --- one or more -------------------------------------------------------------
 
 bool rxMultPlus::Match(rxFrame& p, std::u16string_view S) {
-  rxAtom& child = RequireChild();
-  rxFrame& f = own_;
   p.RxCount = 0;
   p.RxLength = 0;
-  f.RxTotal = p.RxTotal;
-  while (p.RxMaxLen > 0) {
-    f.RxMaxLen = p.RxMaxLen - p.RxLength;
-    f.RxOffset = p.RxOffset + p.RxLength;
-    f.RxLength = 0;
-    f.RxCount = 0;
-    if (!child.Match(f, S)) break;
-    ++p.RxCount;
-    p.RxLength += f.RxLength;
-    if (f.RxLength == f.RxMaxLen || f.RxLength == 0) break;
-  }
-  if (p.RxCount == 0) return false;
+  std::int32_t length = 0;
+  const std::int32_t count = Repeat(S, p, 0, length);
+  if (count == 0) return false;
+  p.RxCount = count;
+  p.RxLength = length;
   p.RxID = id_;
   return true;
 }
@@ -94,32 +146,15 @@ AtomPtr rxMultOptn::Clone() const {
 // --- counted -----------------------------------------------------------------
 
 bool rxMultNmbr::Match(rxFrame& p, std::u16string_view S) {
-  rxAtom& child = RequireChild();
-  rxFrame& f = own_;
   p.RxCount = 0;
   p.RxLength = 0;
-  f.RxCount = 0;
-  f.RxLength = 0;
-  f.RxMaxLen = p.RxMaxLen;
-  f.RxOffset = p.RxOffset;
-  f.RxTotal = p.RxTotal;
-  std::int32_t count = 0;
-  std::int32_t sum = 0;
-  while (sum < p.RxMaxLen) {
-    f.RxMaxLen -= f.RxLength;
-    f.RxOffset += f.RxLength;
-    f.RxCount = 0;
-    f.RxLength = 0;
-    if (!child.Match(f, S)) break;
-    ++count;
-    sum += f.RxLength;
-    // A maximum of 0 never equals a count that was just increased: unbounded.
-    if (f.RxLength == 0 || count == max_) break;
-  }
+  std::int32_t length = 0;
+  // A maximum of 0 never equals a count that was just increased: unbounded.
+  const std::int32_t count = Repeat(S, p, max_, length);
   if (count < min_) return false;
   p.RxID = id_;
   p.RxCount = count;
-  p.RxLength = sum;
+  p.RxLength = length;
   return true;
 }
 
@@ -135,10 +170,6 @@ AtomPtr rxMultNmbr::Clone() const {
   copy->min_ = min_;
   if (child_) copy->child_ = child_->Clone();
   return copy;
-}
-
-void rxRepetition::AppendChildren(std::vector<rxAtom*>& out) const {
-  if (child_) out.push_back(child_.get());
 }
 
 }  // namespace duvidiv

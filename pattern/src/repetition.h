@@ -2,11 +2,15 @@
 // They give characters back only when an enclosing sequence shortens their window.
 #pragma once
 
+#include <vector>
+
 #include "atom.h"
+#include "subject_key.h"
 
 namespace duvidiv {
 
-// Shared plumbing of the four repetitions: the child and the identifier.
+// Shared plumbing of the four repetitions: the child, the identifier, and
+// the fast paths that the optimiser may switch on.
 class rxRepetition : public rxAtom {
  public:
   void Add(AtomPtr atom) override { child_ = std::move(atom); }
@@ -18,13 +22,49 @@ class rxRepetition : public rxAtom {
 
   const AtomPtr& Child() const { return child_; }
 
+  // The child matches single characters: the repetition counts a run of them.
+  void UseRuns() { mode_ = Mode::Runs; }
+  // The child gives the same match in any smaller window that still holds it,
+  // and fails in any smaller window where it failed: a repetition asked again
+  // at the same place with a smaller window keeps the repetitions that fit.
+  void UseResume() { mode_ = Mode::Resume; }
+
  protected:
+  enum class Mode { Plain, Runs, Resume };
+
   rxAtom& RequireChild() const;
   // The child's text followed by the operator, or the operator alone.
   std::u16string ReprWith(char16_t op) const;
+  // How many characters from pos the child matches one by one, at most limit.
+  std::int32_t Run(std::u16string_view S, std::int32_t pos, std::int32_t limit);
+  // Repeats the child from pos within window, at most max times (0: no
+  // bound), as the repetitions' shared loop does; returns the count and adds
+  // the characters consumed to length. stopWhenFull ends the loop when a
+  // repetition uses up the rest of the window (the star and the plus).
+  std::int32_t Repeat(std::u16string_view S, const rxFrame& p, std::int32_t max,
+                      std::int32_t& length);
 
   AtomPtr child_;
   std::int16_t id_ = 0;
+  Mode mode_ = Mode::Plain;
+  rxFrame own_;
+
+ private:
+  // Characters [start, end) of the subject match the child one by one; when
+  // endKnown, the character at end does not.
+  struct RunCache {
+    SubjectKey key;
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+    bool endKnown = false;
+  } run_;
+  // Where each repetition ended, from the last match at pos within window.
+  struct Repetitions {
+    SubjectKey key;
+    std::int32_t pos = 0;
+    std::int32_t window = -1;
+    std::vector<std::int32_t> ends;
+  } reps_;
 };
 
 class rxMultStar final : public rxRepetition {
@@ -32,9 +72,6 @@ class rxMultStar final : public rxRepetition {
   bool Match(rxFrame& f, std::u16string_view S) override;
   std::u16string Repr() const override { return ReprWith(u'*'); }
   AtomPtr Clone() const override;
-
- private:
-  rxFrame own_;
 };
 
 class rxMultPlus final : public rxRepetition {
@@ -42,9 +79,6 @@ class rxMultPlus final : public rxRepetition {
   bool Match(rxFrame& f, std::u16string_view S) override;
   std::u16string Repr() const override { return ReprWith(u'+'); }
   AtomPtr Clone() const override;
-
- private:
-  rxFrame own_;
 };
 
 class rxMultOptn final : public rxRepetition {
@@ -68,7 +102,6 @@ class rxMultNmbr final : public rxRepetition {
   void MaxMatches(std::int32_t n) { max_ = n; }
 
  private:
-  rxFrame own_;
   std::int32_t min_ = 0;
   std::int32_t max_ = 0;
 };

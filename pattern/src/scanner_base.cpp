@@ -1,6 +1,7 @@
 #include "scanner_base.h"
 
 #include "common/error.h"
+#include "subject_key.h"
 
 namespace duvidiv {
 
@@ -69,11 +70,13 @@ void rxScannerBase::UnGetToken(std::u16string_view token) {
   }
   input_ = std::u16string(token) + input_.substr(pos_);
   pos_ = 0;
+  NewSubjectVersion();
 }
 
 void rxScannerBase::ScanInput(std::u16string_view text) {
   input_.assign(text);
   pos_ = 0;
+  NewSubjectVersion();
 }
 
 }  // namespace duvidiv

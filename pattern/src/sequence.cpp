@@ -35,11 +35,7 @@ bool rxAnd::Match(rxFrame& caller, std::u16string_view S) {
     do {
       if (k == 0) return false;
       --k;
-    } while (frames_[k].RxLength <= 0);
-    rxFrame& shortened = frames_[k];
-    shortened.RxCount = 0;
-    shortened.RxMaxLen = shortened.RxLength - 1;
-    shortened.RxLength = 0;
+    } while (frames_[k].RxLength <= 0 || !Shorten(k, S));
   }
 
   std::int32_t total = 0;
@@ -48,6 +44,28 @@ bool rxAnd::Match(rxFrame& caller, std::u16string_view S) {
   caller.RxLength = total;
   caller.RxID = id_;
   return true;
+}
+
+bool rxAnd::Shorten(std::size_t k, std::u16string_view S) {
+  rxFrame& f = frames_[k];
+  std::int32_t window = f.RxLength - 1;
+  if (k < hints_.size() && hints_[k].active) {
+    // Shorter matches of a run end inside it; the rest fails wherever it
+    // cannot start, so only the longest length where it can is worth a try.
+    const Hint& hint = hints_[k];
+    if (hint.disjoint) return false;
+    while (window >= 0 && !hint.rest.Allows(S, f.RxOffset + window)) --window;
+    if (window < 0) return false;
+  }
+  f.RxCount = 0;
+  f.RxMaxLen = window;
+  f.RxLength = 0;
+  return true;
+}
+
+void rxAnd::ShrinkHint(std::size_t element, const StartSet& rest, bool disjoint) {
+  if (hints_.size() <= element) hints_.resize(element + 1);
+  hints_[element] = Hint{true, disjoint, rest};
 }
 
 void rxAnd::Add(AtomPtr atom) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "atom.h"
+#include "code_set.h"
 
 namespace duvidiv {
 
@@ -22,7 +23,21 @@ class rxAnd final : public rxAtom {
 
   const std::vector<AtomPtr>& Elements() const { return elements_; }
 
+  // Set up by the optimiser for an element that repeats single characters:
+  // it is shortened only to lengths at which the rest of the sequence can start.
+  void ShrinkHint(std::size_t element, const StartSet& rest, bool disjoint);
+
  private:
+  struct Hint {
+    bool active = false;
+    bool disjoint = false;
+    StartSet rest;
+  };
+  // Sets up element k for its next, shorter match; false when no shorter
+  // match can lead to a match of the sequence.
+  bool Shorten(std::size_t k, std::u16string_view S);
+
+  std::vector<Hint> hints_;
   std::vector<AtomPtr> elements_;
   // One frame per element, made when the element is added and reused by every match.
   std::vector<rxFrame> frames_;

@@ -38,18 +38,21 @@ void rxLiteral::Literal(std::u16string_view text) {
 bool rxDot::Match(rxFrame& f, std::u16string_view S) {
   f.RxCount = 0;
   f.RxLength = 0;
-  const auto k = static_cast<std::int32_t>(newline_.size());
-  const auto pos = f.RxOffset;
-  // A window reaching past the subject never happens through the drivers; the
-  // bounds check keeps a hand-built frame from reading beyond the text.
-  if (f.RxMaxLen > 0 && static_cast<std::size_t>(pos) <= S.size() &&
-      Slice(S, pos, k) != newline_) {
-    // The second character of a two-character newline is not "any character" either.
-    if (k == 2 && pos > 1 && Slice(S, pos - 1, 2) == newline_) return false;
+  if (f.RxMaxLen > 0 && MatchesOne(S, f.RxOffset)) {
     f.RxCount = 1;
     f.RxLength = 1;
   }
   return f.RxCount == 1;
+}
+
+bool rxDot::MatchesOne(std::u16string_view S, std::int32_t pos) const {
+  // A window reaching past the subject never happens through the drivers; the
+  // bounds check keeps a hand-built frame from reading beyond the text.
+  if (pos < 1 || static_cast<std::size_t>(pos) > S.size()) return false;
+  const auto k = static_cast<std::int32_t>(newline_.size());
+  if (Slice(S, pos, k) == newline_) return false;
+  // The second character of a two-character newline is not "any character" either.
+  return !(k == 2 && pos > 1 && Slice(S, pos - 1, 2) == newline_);
 }
 
 void rxDot::Add(AtomPtr) { RaiseNotContainer(u"rxDot", u"rxDot"); }

@@ -15,6 +15,11 @@ class rxLiteral final : public rxAtom {
   std::u16string Repr() const override { return literal_; }
   AtomPtr Clone() const override;
 
+  bool MatchesOne(std::u16string_view S, std::int32_t pos) const override {
+    return literal_.size() == 1 && pos >= 1 && static_cast<std::size_t>(pos) <= S.size() &&
+           S[static_cast<std::size_t>(pos - 1)] == literal_[0];
+  }
+
   const std::u16string& Literal() const { return literal_; }
   // Rejects the empty text and keeps the previous literal then.
   void Literal(std::u16string_view text);
@@ -38,6 +43,9 @@ class rxDot final : public rxAtom {
   std::u16string Repr() const override { return u"."; }
   AtomPtr Clone() const override;
 
+  bool MatchesOne(std::u16string_view S, std::int32_t pos) const override;
+
+  const std::u16string& Newline() const { return newline_; }
   void Newline(std::u16string_view text) { newline_ = text; }
 
  private:
@@ -58,6 +66,7 @@ class rxLineStart final : public rxAtom {
   // The empty text replaces the newline and is then refused, leaving the
   // recorded length as it was, so the anchor matches only at the subject's start.
   void Newline(std::u16string_view text);
+  bool MatchBeg() const { return matchBeg_; }
   void MatchBeg(bool value) { matchBeg_ = value; }
 
  private:
@@ -79,6 +88,7 @@ class rxLineEnd final : public rxAtom {
   const std::u16string& Newline() const { return newline_; }
   // As rxLineStart: a refused empty newline leaves the anchor matching only at the end.
   void Newline(std::u16string_view text);
+  bool MatchEnd() const { return matchEnd_; }
   void MatchEnd(bool value) { matchEnd_ = value; }
 
  private:

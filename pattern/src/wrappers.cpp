@@ -25,14 +25,32 @@ bool rxIIF::Match(rxFrame& p, std::u16string_view S) {
     if (context_->Match(c, S)) break;
     // The context did not follow: let the main part match again one character shorter.
     if (m.RxLength <= 0 || m.RxCount <= 0) return false;
+    const std::int32_t window = hinted_ ? ShorterMain(S) : m.RxLength - 1;
+    if (window < 0) return false;
     m.RxCount = 0;
-    m.RxMaxLen = m.RxLength - 1;
+    m.RxMaxLen = window;
     m.RxLength = 0;
   }
   p.RxCount = m.RxCount;
   p.RxID = m.RxID;
   p.RxLength = m.RxLength;
   return true;
+}
+
+void rxIIF::ShrinkHint(const StartSet& context, bool disjoint) {
+  hinted_ = true;
+  contextStart_ = context;
+  disjoint_ = disjoint;
+}
+
+std::int32_t rxIIF::ShorterMain(std::u16string_view S) const {
+  // Every shorter main part ends inside its run of matching characters; the
+  // context fails at each end where it cannot start, so those are passed over.
+  if (disjoint_) return -1;
+  const rxFrame& m = mainFrame_;
+  for (std::int32_t length = m.RxLength - 1; length >= 0; --length)
+    if (contextStart_.Allows(S, m.RxOffset + length)) return length;
+  return -1;
 }
 
 void rxIIF::Add(AtomPtr atom) {

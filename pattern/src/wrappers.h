@@ -3,11 +3,16 @@
 #pragma once
 
 #include "atom.h"
+#include "code_set.h"
 
 namespace duvidiv {
 
 class rxIIF final : public rxAtom {
  public:
+  // Set up by the optimiser when the main part is a repetition of single
+  // characters: shorter main parts are tried only where the context can start.
+  void ShrinkHint(const StartSet& context, bool disjoint);
+
   bool Match(rxFrame& f, std::u16string_view S) override;
   // The first call sets the main part, every later call the context.
   void Add(AtomPtr atom) override;
@@ -20,11 +25,18 @@ class rxIIF final : public rxAtom {
   void AppendChildren(std::vector<rxAtom*>& out) const override;
 
  private:
+  // The next window for the main part after the context failed, or -1 when
+  // no shorter main part can be followed by the context.
+  std::int32_t ShorterMain(std::u16string_view S) const;
+
   AtomPtr main_;
   AtomPtr context_;
   rxFrame mainFrame_;
   rxFrame contextFrame_;
   std::int16_t id_ = 0;
+  bool hinted_ = false;
+  bool disjoint_ = false;
+  StartSet contextStart_;
 };
 
 class rxCall final : public rxAtom {
@@ -35,6 +47,9 @@ class rxCall final : public rxAtom {
   void ID(std::int16_t id) override { id_ = id; }
   bool IsCtrl() const override { return child_ && child_->IsCtrl(); }
   std::u16string Repr() const override { return child_ ? child_->Repr() : std::u16string(); }
+  bool MatchesOne(std::u16string_view S, std::int32_t pos) const override {
+    return child_ && child_->MatchesOne(S, pos);
+  }
   AtomPtr Clone() const override;
   void Link(const AtomCollection* groups) override;
   void AppendChildren(std::vector<rxAtom*>& out) const override;
@@ -69,6 +84,7 @@ class rxRef final : public rxAtom {
   std::shared_ptr<rxAtom> Target() const { return target_.lock(); }
   // Marks a reference that leads back into itself.
   void SelfReaching(bool value) { selfReaching_ = value; }
+  bool IsSelfReaching() const { return selfReaching_; }
 
  private:
   rxAtom& RequireTarget() const;

@@ -1,0 +1,266 @@
+#include "optimizer.h"
+
+#include <unordered_map>
+
+#include "alternation.h"
+#include "charset.h"
+#include "repetition.h"
+#include "sequence.h"
+#include "simple_atoms.h"
+#include "wrappers.h"
+
+namespace duvidiv {
+
+namespace {
+
+// What any match of an atom needs of the characters where it starts.
+struct Facts {
+  CodeSet first;  // codes that can begin a non-empty match
+  enum class Empty { Never, Anywhere, Only } empty = Empty::Never;
+  CodeSet emptyCodes;  // with Only: an empty match at q needs S[q] among these...
+  bool emptyAtEnd = false;  // ...or q just past the end
+  // The match at a place is kept in any smaller window that still holds it,
+  // and a failure stays a failure in any smaller window.
+  bool stable = true;
+  // Matches exactly one character or fails.
+  bool unit = false;
+};
+
+StartSet StartOf(const Facts& f) {
+  StartSet s;
+  if (f.empty == Facts::Empty::Anywhere) {
+    s.anywhere = true;
+    return s;
+  }
+  s.codes = f.first;
+  if (f.empty == Facts::Empty::Only) {
+    s.codes |= f.emptyCodes;
+    s.atEnd = f.emptyAtEnd;
+  }
+  return s;
+}
+
+CodeSet AllCodes() { return CodeSet().set(); }
+
+// Both empty matches at the same place: the intersection of their needs.
+void EmptyBoth(Facts& into, const Facts& other) {
+  using E = Facts::Empty;
+  if (into.empty == E::Never || other.empty == E::Never) {
+    into.empty = E::Never;
+  } else if (other.empty == E::Only) {
+    if (into.empty == E::Anywhere) {
+      into.emptyCodes = other.emptyCodes;
+      into.emptyAtEnd = other.emptyAtEnd;
+    } else {
+      into.emptyCodes &= other.emptyCodes;
+      into.emptyAtEnd = into.emptyAtEnd && other.emptyAtEnd;
+    }
+    into.empty = E::Only;
+  }
+}
+
+// Either empty match: the union of their needs.
+void EmptyEither(Facts& into, const Facts& other) {
+  using E = Facts::Empty;
+  if (into.empty == E::Anywhere || other.empty == E::Anywhere) {
+    into.empty = E::Anywhere;
+  } else if (other.empty == E::Only) {
+    into.emptyCodes |= other.emptyCodes;
+    into.emptyAtEnd = into.emptyAtEnd || other.emptyAtEnd;
+    into.empty = E::Only;
+  }
+}
+
+// Facts of a sequence of elements [from, to).
+Facts SequenceFacts(const std::vector<const Facts*>& elements, std::size_t from) {
+  Facts f;
+  f.empty = Facts::Empty::Anywhere;
+  bool reachable = true;  // the elements so far can all match empty
+  for (std::size_t i = from; i < elements.size(); ++i) {
+    const Facts& e = *elements[i];
+    if (reachable) f.first |= e.first;
+    EmptyBoth(f, e);
+    if (e.empty == Facts::Empty::Never) reachable = false;
+    f.stable = f.stable && e.stable;
+  }
+  return f;
+}
+
+class Optimizer {
+ public:
+  const Facts& Of(rxAtom* atom) {
+    auto it = facts_.find(atom);
+    if (it != facts_.end()) return it->second;
+    Facts f = Compute(atom);
+    return facts_.emplace(atom, f).first->second;
+  }
+
+ private:
+  Facts Compute(rxAtom* atom);
+  Facts Repetition(rxRepetition& rep, bool mayBeEmpty);
+  void HintSequence(rxAnd& sequence);
+  void HintContext(rxIIF& context);
+
+  std::unordered_map<rxAtom*, Facts> facts_;
+};
+
+bool IsRunRepetition(rxAtom* atom) {
+  return dynamic_cast<rxMultStar*>(atom) || dynamic_cast<rxMultPlus*>(atom) ||
+         dynamic_cast<rxMultNmbr*>(atom);
+}
+
+Facts Optimizer::Repetition(rxRepetition& rep, bool mayBeEmpty) {
+  const Facts& child = Of(rep.Child().get());
+  Facts f;
+  f.first = child.first;
+  f.stable = child.stable;
+  if (mayBeEmpty) f.empty = Facts::Empty::Anywhere;
+  else EmptyEither(f, child);
+  if (child.unit) rep.UseRuns();
+  else if (child.stable) rep.UseResume();
+  return f;
+}
+
+void Optimizer::HintSequence(rxAnd& sequence) {
+  const auto& elements = sequence.Elements();
+  std::vector<const Facts*> facts;
+  for (const auto& e : elements) facts.push_back(&Of(e.get()));
+  for (std::size_t k = 0; k + 1 < elements.size(); ++k) {
+    if (!IsRunRepetition(elements[k].get())) continue;
+    const Facts& child = Of(static_cast<rxRepetition*>(elements[k].get())->Child().get());
+    if (!child.unit) continue;
+    const StartSet rest = StartOf(SequenceFacts(facts, k + 1));
+    if (rest.anywhere) continue;
+    sequence.ShrinkHint(k, rest, (child.first & rest.codes).none());
+  }
+}
+
+void Optimizer::HintContext(rxIIF& context) {
+  std::vector<rxAtom*> parts;
+  context.AppendChildren(parts);
+  if (parts.size() != 2 || !IsRunRepetition(parts[0])) return;
+  const Facts& child = Of(static_cast<rxRepetition*>(parts[0])->Child().get());
+  if (!child.unit) return;
+  const StartSet rest = StartOf(Of(parts[1]));
+  if (rest.anywhere) return;
+  context.ShrinkHint(rest, (child.first & rest.codes).none());
+}
+
+Facts Optimizer::Compute(rxAtom* atom) {
+  Facts f;
+  if (auto* literal = dynamic_cast<rxLiteral*>(atom)) {
+    if (!literal->Literal().empty()) f.first.set(common::charCode(literal->Literal()[0]));
+    f.unit = literal->Literal().size() == 1;
+  } else if (auto* set = dynamic_cast<rxCharSet*>(atom)) {
+    for (int code = 0; code < 256; ++code)
+      if (set->Bits()->Has(code)) f.first.set(static_cast<std::size_t>(code));
+    f.unit = true;
+  } else if (auto* dot = dynamic_cast<rxDot*>(atom)) {
+    if (!dot->Newline().empty()) f.first = AllCodes();
+    f.unit = true;
+  } else if (dynamic_cast<rxLineStart*>(atom)) {
+    // Matches nothing, where the character before is a newline: nothing to
+    // say about the character at the place; and a window of 0 makes it fail.
+    f.empty = Facts::Empty::Anywhere;
+    f.stable = false;
+  } else if (auto* end = dynamic_cast<rxLineEnd*>(atom)) {
+    f.empty = Facts::Empty::Only;
+    f.emptyCodes.set(common::charCode(end->Newline()[0]));
+    f.emptyAtEnd = end->MatchEnd();
+  } else if (auto* sequence = dynamic_cast<rxAnd*>(atom)) {
+    std::vector<const Facts*> facts;
+    for (const auto& e : sequence->Elements()) facts.push_back(&Of(e.get()));
+    if (facts.empty()) return f;  // never matches
+    f = SequenceFacts(facts, 0);
+    HintSequence(*sequence);
+  } else if (auto* alternation = dynamic_cast<rxAlternation*>(atom)) {
+    f.unit = !alternation->Alternatives().empty();
+    for (const auto& a : alternation->Alternatives()) {
+      const Facts& alt = Of(a.get());
+      f.first |= alt.first;
+      EmptyEither(f, alt);
+      f.stable = f.stable && alt.stable;
+      f.unit = f.unit && alt.unit;
+    }
+  } else if (auto* star = dynamic_cast<rxMultStar*>(atom)) {
+    f = Repetition(*star, true);
+  } else if (auto* plus = dynamic_cast<rxMultPlus*>(atom)) {
+    f = Repetition(*plus, false);
+  } else if (auto* counted = dynamic_cast<rxMultNmbr*>(atom)) {
+    f = Repetition(*counted, counted->MinMatches() <= 0);
+  } else if (auto* optional = dynamic_cast<rxMultOptn*>(atom)) {
+    const Facts& child = Of(optional->Child().get());
+    f.first = child.first;
+    f.stable = child.stable;
+    f.empty = Facts::Empty::Anywhere;
+  } else if (auto* context = dynamic_cast<rxIIF*>(atom)) {
+    std::vector<rxAtom*> parts;
+    context->AppendChildren(parts);
+    const Facts& main = Of(parts.at(0));
+    const StartSet rest = StartOf(Of(parts.at(1)));
+    f.first = main.first;
+    f.empty = main.empty;
+    f.emptyCodes = main.emptyCodes;
+    f.emptyAtEnd = main.emptyAtEnd;
+    if (!rest.anywhere) {
+      Facts contextStart;
+      contextStart.empty = Facts::Empty::Only;
+      contextStart.emptyCodes = rest.codes;
+      contextStart.emptyAtEnd = rest.atEnd;
+      EmptyBoth(f, contextStart);
+    }
+    // The context looks beyond the match: a smaller window can cut it off.
+    f.stable = false;
+    HintContext(*context);
+  } else if (auto* call = dynamic_cast<rxCall*>(atom)) {
+    std::vector<rxAtom*> child;
+    call->AppendChildren(child);
+    if (!child.empty()) f = Of(child[0]);
+  } else if (auto* ref = dynamic_cast<rxRef*>(atom)) {
+    // A reference that leads back into itself never matches; one that is
+    // reached again while its facts are being worked out is taken as unknown.
+    auto target = ref->Target();
+    if (ref->IsSelfReaching() || !target) return f;
+    facts_.emplace(atom, Facts{AllCodes(), Facts::Empty::Anywhere, {}, false, false, false});
+    f = Of(target.get());
+    f.unit = false;
+    facts_.erase(atom);
+  } else {
+    f.first = AllCodes();
+    f.empty = Facts::Empty::Anywhere;
+    f.stable = false;
+  }
+  return f;
+}
+
+bool LineAnchored(rxAtom* atom, const rxLineStart*& anchor) {
+  if (auto* start = dynamic_cast<rxLineStart*>(atom)) {
+    anchor = start;
+    return true;
+  }
+  if (auto* sequence = dynamic_cast<rxAnd*>(atom))
+    return !sequence->Elements().empty() && LineAnchored(sequence->Elements()[0].get(), anchor);
+  if (auto* call = dynamic_cast<rxCall*>(atom)) {
+    std::vector<rxAtom*> child;
+    call->AppendChildren(child);
+    return !child.empty() && LineAnchored(child[0], anchor);
+  }
+  return false;
+}
+
+}  // namespace
+
+StartInfo Optimize(rxAtom& root) {
+  Optimizer optimizer;
+  StartInfo info;
+  info.start = StartOf(optimizer.Of(&root));
+  const rxLineStart* anchor = nullptr;
+  if (LineAnchored(&root, anchor)) {
+    info.lineAnchored = true;
+    info.beginAllowed = anchor->MatchBeg();
+    info.newline = anchor->Newline();
+  }
+  return info;
+}
+
+}  // namespace duvidiv

@@ -1,0 +1,26 @@
+// Derives from a linked tree what its matches require, and switches on the
+// fast paths that those facts make exact: counting runs of single characters,
+// keeping repetitions when a window shrinks, passing over shorter lengths and
+// start positions at which a match provably fails.
+#pragma once
+
+#include <string>
+
+#include "atom.h"
+#include "code_set.h"
+
+namespace duvidiv {
+
+// Where a match of the whole tree can start.
+struct StartInfo {
+  StartSet start;
+  // The tree begins with "^": it matches only at position 1 (when beginAllowed)
+  // and right after the newline text.
+  bool lineAnchored = false;
+  bool beginAllowed = true;
+  std::u16string newline;
+};
+
+StartInfo Optimize(rxAtom& root);
+
+}  // namespace duvidiv

@@ -1,0 +1,31 @@
+// Identifies a subject text while it stays unchanged, so that atoms can keep
+// what they learnt about it (runs of matching characters, repetitions) from
+// one match request to the next. Drivers that change a text in place, or
+// reuse its storage for another text, call NewSubjectVersion.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace duvidiv {
+
+struct SubjectKey {
+  const char16_t* data = nullptr;
+  std::size_t size = 0;
+  std::uint64_t version = 0;
+  bool operator==(const SubjectKey&) const = default;
+};
+
+std::uint64_t CurrentSubjectVersion() noexcept;
+void NewSubjectVersion() noexcept;
+
+inline SubjectKey KeyOf(std::u16string_view S) noexcept {
+  return {S.data(), S.size(), CurrentSubjectVersion()};
+}
+
+// Whether compilation sets up the fast paths. Without them every atom runs
+// its plain algorithm: the reference against which the fast paths are tested.
+bool FastPathsEnabled() noexcept;
+void SetFastPaths(bool enabled) noexcept;
+
+}  // namespace duvidiv
