@@ -122,12 +122,15 @@ std::shared_ptr<VBComponent> LoadComponent(const ComponentEntry& entry,
   ComponentData data;
   data.type = entry.type;
   data.fileName = PathText(resolved->path);
-  auto bytes = ReadFileBytes(resolved->path);
+  const bool opaque =
+      entry.type == ComponentType::ResFile || entry.type == ComponentType::RelatedDocument;
+  auto bytes = opaque ? FileBytes{ProbeFile(resolved->path), {}} : ReadFileBytes(resolved->path);
   if (bytes.status != ReadStatus::Ok) {
     projectWarn(entry.line, u"cannot read the file " + data.fileName);
     return nullptr;
   }
-  if (entry.type == ComponentType::ResFile || entry.type == ComponentType::RelatedDocument) {
+  if (opaque) {
+    // Resource files and related documents are listed, never read.
     data.name = LastPart(entry.path);
     data.properties = MakeProperties(data.name, {});
     return std::make_shared<FileComponent>(std::move(data));

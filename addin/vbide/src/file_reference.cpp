@@ -116,16 +116,13 @@ ReferenceData ParseProjectReference(std::u16string_view path, const std::filesys
   data.type = ReferenceKind::Project;
   data.name = LibraryBaseName(path);
   data.fullPath = std::u16string(path);
-  data.isBroken = true;
-  if (auto resolved = ResolveProjectPath(folder, path)) {
-    data.fullPath = PathText(resolved->path);
-    if (resolved->found && readProject) {
-      if (auto identity = readProject(resolved->path)) {
-        data.isBroken = false;
-        if (!identity->name.empty()) data.name = identity->name;
-        data.description = identity->description;
-      }
-    }
+  auto resolved = ResolveProjectPath(folder, path);
+  data.isBroken = !resolved || !resolved->found;
+  if (data.isBroken) return data;
+  data.fullPath = PathText(resolved->path);
+  if (auto identity = readProject ? readProject(resolved->path) : std::nullopt) {
+    if (!identity->name.empty()) data.name = identity->name;
+    data.description = identity->description;
   }
   return data;
 }

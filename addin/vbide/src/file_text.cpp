@@ -9,11 +9,16 @@
 
 namespace vbide {
 
-FileBytes ReadFileBytes(const std::filesystem::path& path) {
+ReadStatus ProbeFile(const std::filesystem::path& path) {
   std::error_code ec;
   auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) return {ReadStatus::Missing, {}};
-  if (!std::filesystem::is_regular_file(status)) return {ReadStatus::Unreadable, {}};
+  if (!std::filesystem::exists(status)) return ReadStatus::Missing;
+  if (!std::filesystem::is_regular_file(status)) return ReadStatus::Unreadable;
+  return std::ifstream(path, std::ios::binary) ? ReadStatus::Ok : ReadStatus::Unreadable;
+}
+
+FileBytes ReadFileBytes(const std::filesystem::path& path) {
+  if (auto status = ProbeFile(path); status != ReadStatus::Ok) return {status, {}};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {ReadStatus::Unreadable, {}};
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -46,6 +51,12 @@ std::vector<std::u16string> DecodeLines(std::string_view bytes, int codePage) {
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     bytes.remove_prefix(kByteOrderMark.size());
   return SplitLines(common::CodePage::get(codePage).decode(bytes));
+}
+
+std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
+  std::error_code ec;
+  auto absolute = std::filesystem::absolute(path, ec);
+  return (ec ? path : absolute).lexically_normal();
 }
 
 std::u16string PathText(const std::filesystem::path& path) {

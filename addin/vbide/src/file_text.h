@@ -18,6 +18,9 @@ struct FileBytes {
 
 FileBytes ReadFileBytes(const std::filesystem::path& path);
 
+// Whether the file could be read, without reading it.
+ReadStatus ProbeFile(const std::filesystem::path& path);
+
 // Text files never hold a NUL byte; anything that does is not source.
 bool HoldsBinary(std::string_view bytes);
 
@@ -28,6 +31,9 @@ std::vector<std::u16string> SplitLines(std::u16string_view text);
 // Decodes bytes from the code page (dropping a UTF-8 byte order mark that an
 // editor may have added) and cuts them into lines.
 std::vector<std::u16string> DecodeLines(std::string_view bytes, int codePage);
+
+// The path made absolute, without "." and ".." parts.
+std::filesystem::path AbsolutePath(const std::filesystem::path& path);
 
 // A path as text for messages and for the model's file names.
 std::u16string PathText(const std::filesystem::path& path);

@@ -158,12 +158,6 @@ class ProjectBuilder {
   std::u16string path32_;
 };
 
-std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
-  std::error_code ec;
-  auto absolute = std::filesystem::absolute(path, ec);
-  return (ec ? path : absolute).lexically_normal();
-}
-
 }  // namespace
 
 std::shared_ptr<VBProject> LoadProject(const std::filesystem::path& path, int codePage,
@@ -174,32 +168,6 @@ std::shared_ptr<VBProject> LoadProject(const std::filesystem::path& path, int co
   const WarningSink warn(warnings, PathText(file));
   for (const auto& setting : ReadSettingLines(lines, 0, warn)) builder.Apply(setting);
   return builder.Finish();
-}
-
-ProjectGroup ReadProjectGroup(const std::filesystem::path& path, int codePage,
-                              const WarningHandler& warnings) {
-  const auto file = AbsolutePath(path);
-  const auto lines = ReadTextFile(file, codePage);
-  const WarningSink warn(warnings, PathText(file));
-  std::size_t first = 0;
-  if (!lines.empty() && StartsWithWord(lines[0], u"VBGROUP"))
-    first = 1;
-  else
-    warn(1, u"the file does not start with VBGROUP");
-  ProjectGroup group;
-  for (const auto& setting : ReadSettingLines(lines, first, warn)) {
-    const bool startup = common::equalsIgnoreCase(setting.key, u"StartupProject");
-    if (!startup && !common::equalsIgnoreCase(setting.key, u"Project")) continue;
-    auto value = Unquote(setting.value);
-    auto resolved = ResolveProjectPath(file.parent_path(), value);
-    if (!resolved || !resolved->found) {
-      warn(setting.line, u"file not found: " + value);
-      continue;
-    }
-    if (startup) group.startup = static_cast<std::int32_t>(group.projects.size());
-    group.projects.push_back(resolved->path);
-  }
-  return group;
 }
 
 }  // namespace vbide
