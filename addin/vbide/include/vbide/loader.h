@@ -1,0 +1,58 @@
+// Loading projects and project groups from their files on disk.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/codepage.h"
+#include "vbide/project.h"
+#include "vbide/vbe.h"
+
+namespace vbide {
+
+// Something in the files that loading stepped over: a missing component, a
+// line that could not be understood.
+struct Warning {
+  std::u16string file;     // absolute path of the file concerned
+  std::int32_t line = 0;   // 1-based line in that file; 0 for the file as a whole
+  std::u16string message;
+
+  // "FILE:LINE: MESSAGE", or "FILE: MESSAGE" without a line.
+  std::u16string text() const;
+};
+
+using WarningHandler = std::function<void(const Warning&)>;
+
+// Loads a project file (.vbp) and every component it lists. Paths inside the
+// project are resolved against its folder without regard to case. Texts are
+// decoded from codePage. A project file that is missing or cannot be read
+// raises 53 or 75 (with the path in the description), one that holds binary
+// content raises 321; problems inside it or its components go to warnings
+// (which may be empty) and loading goes on.
+std::shared_ptr<VBProject> LoadProject(const std::filesystem::path& path,
+                                       int codePage = common::activeCodePage().number(),
+                                       const WarningHandler& warnings = {});
+
+// The projects of a project group (.vbg), in the group's order.
+struct ProjectGroup {
+  std::vector<std::filesystem::path> projects;  // absolute paths of the project files
+  std::int32_t startup = -1;                    // index of the startup project, or -1
+};
+
+// Reads a project group file. Errors as for LoadProject; a listed project
+// whose file does not exist is a warning and is left out.
+ProjectGroup ReadProjectGroup(const std::filesystem::path& path,
+                              int codePage = common::activeCodePage().number(),
+                              const WarningHandler& warnings = {});
+
+// An environment holding one project (path names a .vbp) or every project
+// of a group (path names a .vbg), the startup project being the active one.
+std::shared_ptr<VBE> LoadEnvironment(const std::filesystem::path& path,
+                                     int codePage = common::activeCodePage().number(),
+                                     const WarningHandler& warnings = {});
+
+}  // namespace vbide

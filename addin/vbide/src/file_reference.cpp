@@ -1,0 +1,172 @@
+#include "file_reference.h"
+
+#include <array>
+#include <charconv>
+
+#include "common/text.h"
+#include "file_text.h"
+#include "path_resolver.h"
+#include "vb_syntax.h"
+#include "vbide/constants.h"
+
+namespace vbide {
+
+namespace {
+
+struct KnownLibrary {
+  std::u16string_view guid;
+  std::u16string_view name;
+};
+
+constexpr std::array kKnownLibraries{
+    KnownLibrary{u"{00020430-0000-0000-C000-000000000046}", u"stdole"},
+    KnownLibrary{u"{420B2830-E718-11CF-893D-00A0C9054228}", u"Scripting"},
+    KnownLibrary{u"{00000200-0000-0010-8000-00AA006D2EA4}", u"ADODB"},
+    KnownLibrary{u"{00000201-0000-0010-8000-00AA006D2EA4}", u"ADODB"},
+    KnownLibrary{u"{00000205-0000-0010-8000-00AA006D2EA4}", u"ADODB"},
+    KnownLibrary{u"{00000206-0000-0010-8000-00AA006D2EA4}", u"ADODB"},
+    KnownLibrary{u"{2A75196C-D9EB-4129-B803-931327F72D5C}", u"ADODB"},
+    KnownLibrary{u"{00025E01-0000-0000-C000-000000000046}", u"DAO"},
+    KnownLibrary{u"{EF404E00-EDA6-101A-8DAA-00DD010F7EBB}", u"VBIDE"},
+    KnownLibrary{u"{AC0714F2-3D04-11D1-AE7D-00A0C90F26F4}", u"AddInDesignerObjects"},
+    KnownLibrary{u"{2DF8D04C-5BFA-101B-BDE5-00AA0044DE52}", u"Office"},
+    KnownLibrary{u"{00020813-0000-0000-C000-000000000046}", u"Excel"},
+    KnownLibrary{u"{00020905-0000-0000-C000-000000000046}", u"Word"},
+    KnownLibrary{u"{00062FFF-0000-0000-C000-000000000046}", u"Outlook"},
+    KnownLibrary{u"{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07}", u"Access"},
+    KnownLibrary{u"{0D452EE1-E08F-101A-852E-02608C4D0BB4}", u"MSForms"},
+    KnownLibrary{u"{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}", u"MSComctlLib"},
+    KnownLibrary{u"{86CF1D34-0C5F-11D2-A9FC-0000F8754DA1}", u"MSComCtl2"},
+    KnownLibrary{u"{F9043C88-F6F2-101A-A3C9-08002B2F49FB}", u"MSComDlg"},
+    KnownLibrary{u"{3F4DACA7-160D-11D2-A8E9-00104B365C9F}", u"VBScript_RegExp_55"},
+    KnownLibrary{u"{50A7E9B0-70EF-11D1-B75A-00A0C90564FE}", u"Shell32"},
+};
+
+std::optional<std::int32_t> ParseHex(std::u16string_view text) {
+  std::string ascii;
+  for (char16_t c : text) {
+    if (c > 0x7F) return std::nullopt;
+    ascii += static_cast<char>(c);
+  }
+  std::uint32_t value = 0;
+  auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, 16);
+  if (ascii.empty() || ec != std::errc() || end != ascii.data() + ascii.size() || value > 0xFFFF)
+    return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+// The base name of a library path such as "..\system32\scrrun.dll" or
+// "C:\WINDOWS\system32\msvbvm60.dll\3" (a type library resource number).
+std::u16string LibraryBaseName(std::u16string_view path) {
+  std::vector<std::u16string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != u'\\' && path[i] != u'/') continue;
+    if (i > start) parts.push_back(path.substr(start, i - start));
+    start = i + 1;
+  }
+  if (parts.empty()) return {};
+  auto isNumber = [](std::u16string_view part) {
+    for (char16_t c : part)
+      if (c < u'0' || c > u'9') return false;
+    return true;
+  };
+  auto name = parts.back();
+  if (parts.size() > 1 && isNumber(name)) name = parts[parts.size() - 2];
+  auto dot = name.rfind(u'.');
+  return std::u16string(dot == std::u16string_view::npos || dot == 0 ? name : name.substr(0, dot));
+}
+
+std::vector<std::u16string_view> SplitFields(std::u16string_view text, std::size_t count) {
+  std::vector<std::u16string_view> fields;
+  while (fields.size() + 1 < count) {
+    auto hash = text.find(u'#');
+    if (hash == std::u16string_view::npos) break;
+    fields.push_back(text.substr(0, hash));
+    text.remove_prefix(hash + 1);
+  }
+  fields.push_back(text);
+  return fields;
+}
+
+std::optional<ReferenceData> ParseTypeLibrary(std::u16string_view text) {
+  auto fields = SplitFields(text, 5);
+  if (fields.size() != 5) return std::nullopt;
+  auto version = fields[1];
+  auto dot = version.find(u'.');
+  if (dot == std::u16string_view::npos) return std::nullopt;
+  auto major = ParseHex(version.substr(0, dot));
+  auto minor = ParseHex(version.substr(dot + 1));
+  if (!major || !minor || fields[0].empty()) return std::nullopt;
+  ReferenceData data;
+  data.guid = std::u16string(fields[0]);
+  data.major = *major;
+  data.minor = *minor;
+  data.type = ReferenceKind::TypeLib;
+  data.fullPath = std::u16string(fields[3]);
+  data.description = std::u16string(fields[4]);
+  auto known = KnownLibraryName(data.guid);
+  data.name = known ? *known : LibraryBaseName(data.fullPath);
+  return data;
+}
+
+ReferenceData ParseProjectReference(std::u16string_view path, const std::filesystem::path& folder,
+                                    const ProjectReader& readProject) {
+  ReferenceData data;
+  data.type = ReferenceKind::Project;
+  data.name = LibraryBaseName(path);
+  data.fullPath = std::u16string(path);
+  auto resolved = ResolveProjectPath(folder, path);
+  data.isBroken = !resolved || !resolved->found;
+  if (data.isBroken) return data;
+  data.fullPath = PathText(resolved->path);
+  if (auto identity = readProject ? readProject(resolved->path) : std::nullopt) {
+    if (!identity->name.empty()) data.name = identity->name;
+    data.description = identity->description;
+  }
+  return data;
+}
+
+}  // namespace
+
+std::vector<ReferenceData> BuiltInReferences() {
+  auto builtIn = [](std::u16string_view name, std::u16string_view description,
+                    std::u16string_view guid) {
+    ReferenceData data;
+    data.name = name;
+    data.description = description;
+    data.major = 6;
+    data.minor = 0;
+    data.type = ReferenceKind::TypeLib;
+    data.builtIn = true;
+    data.guid = guid;
+    return data;
+  };
+  return {builtIn(u"VBA", u"Visual Basic For Applications",
+                  u"{000204EF-0000-0000-C000-000000000046}"),
+          builtIn(u"VBRUN", u"Visual Basic runtime objects and procedures",
+                  u"{EA544A21-C82D-11D1-A3E4-00A0C90AEA82}"),
+          builtIn(u"VB", u"Visual Basic objects and procedures",
+                  u"{FCFB3D2E-A0FA-1068-A738-08002B3371B5}")};
+}
+
+std::optional<std::u16string> KnownLibraryName(std::u16string_view guid) {
+  for (const auto& library : kKnownLibraries)
+    if (common::equalsIgnoreCase(library.guid, guid)) return std::u16string(library.name);
+  return std::nullopt;
+}
+
+std::optional<ReferenceData> ParseReference(std::u16string_view value,
+                                            const std::filesystem::path& folder,
+                                            const ProjectReader& readProject) {
+  value = Trim(value);
+  if (value.size() < 3 || value[0] != u'*' || value[1] != u'\\') return std::nullopt;
+  const auto kind = value[2];
+  auto rest = value.substr(3);
+  if (kind == u'G' || kind == u'g') return ParseTypeLibrary(rest);
+  if ((kind == u'A' || kind == u'a') && !Trim(rest).empty())
+    return ParseProjectReference(rest, folder, readProject);
+  return std::nullopt;
+}
+
+}  // namespace vbide

@@ -1,0 +1,41 @@
+// Reading the project's files: bytes from disk, decoded through the
+// project's code page and cut into lines.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vbide {
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+
+struct FileBytes {
+  ReadStatus status = ReadStatus::Ok;
+  std::string bytes;
+};
+
+FileBytes ReadFileBytes(const std::filesystem::path& path);
+
+// Whether the file could be read, without reading it.
+ReadStatus ProbeFile(const std::filesystem::path& path);
+
+// Text files never hold a NUL byte; anything that does is not source.
+bool HoldsBinary(std::string_view bytes);
+
+// CR LF, a lone LF and a lone CR each end a line; a final line end does not
+// start another line.
+std::vector<std::u16string> SplitLines(std::u16string_view text);
+
+// Decodes bytes from the code page (dropping a UTF-8 byte order mark that an
+// editor may have added) and cuts them into lines.
+std::vector<std::u16string> DecodeLines(std::string_view bytes, int codePage);
+
+// The path made absolute, without "." and ".." parts.
+std::filesystem::path AbsolutePath(const std::filesystem::path& path);
+
+// A path as text for messages and for the model's file names.
+std::u16string PathText(const std::filesystem::path& path);
+
+}  // namespace vbide

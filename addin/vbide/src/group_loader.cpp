@@ -1,0 +1,37 @@
+#include "common/text.h"
+#include "file_text.h"
+#include "path_resolver.h"
+#include "settings_file.h"
+#include "text_file.h"
+#include "vb_syntax.h"
+#include "vbide/loader.h"
+
+namespace vbide {
+
+ProjectGroup ReadProjectGroup(const std::filesystem::path& path, int codePage,
+                              const WarningHandler& warnings) {
+  const auto file = AbsolutePath(path);
+  const auto lines = ReadTextFile(file, codePage);
+  const WarningSink warn(warnings, PathText(file));
+  std::size_t first = 0;
+  if (!lines.empty() && StartsWithWord(lines[0], u"VBGROUP"))
+    first = 1;
+  else
+    warn(1, u"the file does not start with VBGROUP");
+  ProjectGroup group;
+  for (const auto& setting : ReadSettingLines(lines, first, warn)) {
+    const bool startup = common::equalsIgnoreCase(setting.key, u"StartupProject");
+    if (!startup && !common::equalsIgnoreCase(setting.key, u"Project")) continue;
+    auto value = Unquote(setting.value);
+    auto resolved = ResolveProjectPath(file.parent_path(), value);
+    if (!resolved || !resolved->found) {
+      warn(setting.line, u"file not found: " + value);
+      continue;
+    }
+    if (startup) group.startup = static_cast<std::int32_t>(group.projects.size());
+    group.projects.push_back(resolved->path);
+  }
+  return group;
+}
+
+}  // namespace vbide

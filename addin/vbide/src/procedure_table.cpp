@@ -1,0 +1,130 @@
+#include "procedure_table.h"
+
+#include "common/text.h"
+#include "vb_syntax.h"
+#include "vbide/constants.h"
+
+namespace vbide {
+
+namespace {
+
+bool IsOneOf(std::u16string_view word, std::initializer_list<std::u16string_view> options) {
+  for (auto option : options)
+    if (common::equalsIgnoreCase(word, option)) return true;
+  return false;
+}
+
+// "End Sub", "End Function" or "End Property" and nothing else.
+bool IsProcedureEnd(std::u16string_view statement) {
+  if (!common::equalsIgnoreCase(TakeWord(statement), u"End")) return false;
+  if (!IsOneOf(TakeWord(statement), {u"Sub", u"Function", u"Property"})) return false;
+  return TrimLeft(statement).empty();
+}
+
+// One statement spread over physical lines first..last by " _" continuations.
+struct LogicalLine {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  std::u16string text;
+};
+
+LogicalLine ReadLogicalLine(const std::vector<std::u16string>& lines, std::size_t first) {
+  LogicalLine logical{first, first, {}};
+  while (IsContinued(lines[logical.last]) && logical.last + 1 < lines.size()) {
+    auto part = TrimRight(lines[logical.last]);
+    logical.text += part.substr(0, part.size() - 1);
+    logical.text += u' ';
+    ++logical.last;
+  }
+  logical.text += lines[logical.last];
+  return logical;
+}
+
+std::int32_t LineNumber(std::size_t index) { return static_cast<std::int32_t>(index + 1); }
+
+}  // namespace
+
+std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statement) {
+  auto rest = statement;
+  auto word = TakeWord(rest);
+  while (IsOneOf(word, {u"Public", u"Private", u"Friend", u"Static"})) word = TakeWord(rest);
+  ProcedureHeader header;
+  if (IsOneOf(word, {u"Sub", u"Function"})) {
+    header.kind = ProcKind::Proc;
+  } else if (common::equalsIgnoreCase(word, u"Property")) {
+    auto access = TakeWord(rest);
+    if (common::equalsIgnoreCase(access, u"Get"))
+      header.kind = ProcKind::Get;
+    else if (common::equalsIgnoreCase(access, u"Let"))
+      header.kind = ProcKind::Let;
+    else if (common::equalsIgnoreCase(access, u"Set"))
+      header.kind = ProcKind::Set;
+    else
+      return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  rest = TrimLeft(rest);
+  if (!rest.empty() && rest.front() == u'[') {
+    auto close = rest.find(u']');
+    if (close == std::u16string_view::npos) return std::nullopt;
+    header.name = std::u16string(rest.substr(1, close - 1));
+  } else {
+    header.name = std::u16string(TakeWord(rest));
+  }
+  if (header.name.empty()) return std::nullopt;
+  return header;
+}
+
+ProcedureTable ScanProcedures(const std::vector<std::u16string>& lines, const LineWarning& warn) {
+  ProcedureTable table;
+  std::int32_t lastDeclaration = 0;
+  bool open = false;  // inside a procedure whose End has not come yet
+  auto close = [&](std::int32_t endLine) {
+    table.procedures.back().endLine = endLine;
+    open = false;
+  };
+  for (std::size_t i = 0; i < lines.size();) {
+    auto logical = ReadLogicalLine(lines, i);
+    i = logical.last + 1;
+    if (IsCommentLine(logical.text) || IsBlankLine(logical.text)) continue;
+    auto statements = SplitStatements(logical.text);
+    auto header = ParseProcedureHeader(statements.front());
+    if (header) {
+      if (open) {
+        warn(table.procedures.back().bodyLine,
+             u"procedure '" + table.procedures.back().name + u"' has no End statement");
+        close(LineNumber(logical.first) - 1);
+      }
+      table.procedures.push_back(
+          Procedure{std::move(header->name), header->kind, 0, LineNumber(logical.first), 0});
+      open = true;
+      statements.erase(statements.begin());
+    }
+    bool ended = false;
+    for (auto statement : statements) ended = ended || IsProcedureEnd(statement);
+    if (ended && open)
+      close(LineNumber(logical.last));
+    else if (ended)
+      warn(LineNumber(logical.first), u"End statement outside a procedure");
+    if (table.procedures.empty()) lastDeclaration = LineNumber(logical.last);
+  }
+  const auto total = static_cast<std::int32_t>(lines.size());
+  if (open)
+    warn(table.procedures.back().bodyLine,
+         u"procedure '" + table.procedures.back().name + u"' has no End statement");
+  if (table.procedures.empty()) {
+    table.declarationLines = total;
+    return table;
+  }
+  table.declarationLines = lastDeclaration;
+  std::int32_t start = lastDeclaration + 1;
+  for (auto& procedure : table.procedures) {
+    procedure.startLine = start;
+    start = procedure.endLine + 1;
+  }
+  table.procedures.back().endLine = total;
+  return table;
+}
+
+}  // namespace vbide
