@@ -272,13 +272,13 @@ class PatternGenerator:
 
 
 def subject(rng, sample=b""):
-    n = rng.choice([0, 1, 2, 3, 4, 5, 6, 6, 8, 8, 10, 12, 14, 18])
+    n = rng.choice([0, 1, 2, 3, 4, 5, 6, 6, 8, 8, 10, 12, 14, 18, 30])
     text = b"".join(rng.choice(SUBJECT_PIECES) for _ in range(n))
     if sample and rng.random() < 0.7:
         # Noise around a text that the pattern is likely to match.
         at = rng.randint(0, len(text))
         text = text[:at // 2] + sample + text[at // 2:at]
-    return text[:24]
+    return text[:40]
 
 
 def generate_case(rng):
@@ -343,9 +343,9 @@ def describe(case):
         if case.get(key):
             settings.append("%s %s" % (flag, case[key]))
     mode = "--matches" if case["mode"] == "matches" else "--replace %r" % case["replace"]
+    source = " (subject from a file)" if case.get("use_file") else ""
     return "pattern=%r subject=%r %s %s%s" % (case["pattern"], case["subject"], mode,
-                                              " ".join(settings),
-                                              " (subject from a file)" if case.get("use_file") else "")
+                                              " ".join(settings), source)
 
 
 def main():

@@ -1429,7 +1429,8 @@ class rxCompiler:
             if self.named_patterns is not None:
                 atom = self.named_patterns.get(name.lower())
             if atom is None:
-                raise compiler_error("user defined pattern not found: '%s'" % name.decode("latin-1"))
+                raise compiler_error("user defined pattern not found: '%s'"
+                                     % name.decode("latin-1"))
             self._push(274, atom)
         elif ttype == 275:
             self._complete()
@@ -1451,7 +1452,8 @@ class rxCompiler:
         op = value[:1]
         if op in (b"+", b"*", b"?"):
             self._complete_split()
-            kind, atom = {b"+": (43, rxMultPlus), b"*": (42, rxMultStar), b"?": (63, rxMultOptn)}[op]
+            kind, atom = {b"+": (43, rxMultPlus), b"*": (42, rxMultStar),
+                          b"?": (63, rxMultOptn)}[op]
             self._push(kind, atom())
         elif op == b"|":
             self._complete_split()

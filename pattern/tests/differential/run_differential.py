@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Differential test of the duvidiv tool against the reference model.
 
-    run_differential.py TOOL [--cases N] [--seed S] [--show K]
+    run_differential.py TOOL [--cases N] [--seed S] [--show K] [--jobs J]
         Runs N generated cases (default 3000) through the model and through TOOL (a path,
         or a command line such as "python3 reference.py"), compares standard output,
         standard error and exit status byte for byte, and prints a report.  On
@@ -16,11 +16,18 @@
                         [--bol-beg on|off] [--eol-end on|off] [TOOL]
         Runs a single case through the model, and through TOOL when given.  PATTERN,
         TEXT and LITERAL may be written as Python bytes literals (b'a\\r\\n').
+
+Generated cases that are left out of the comparison, and counted in the report:
+patterns in which a reference leads back into a group that is still being matched
+(what re-entry does is the engine's own choice), --replace runs that would substitute
+forever (an empty match replaced by a non-empty TEXT is found again right after the
+inserted text), and cases that would take too many matching steps in the model.
 """
 
 import argparse
 import ast
 import collections
+import concurrent.futures
 import os
 import random
 import shlex
@@ -62,7 +69,7 @@ def oracle(case, step_limit=STEP_LIMIT):
                 raise Skip("a reference leads back into its own group")
         result = reference.run(opts, case["subject"])
         if b"replacement does not terminate" in result[1]:
-            raise Skip("endless replacement")
+            raise Skip("--replace would substitute forever (empty match, non-empty TEXT)")
         return result
     except reference.BudgetExceeded:
         raise Skip("too many matching steps")
@@ -92,6 +99,8 @@ def run_tool(cmd, case):
             proc = subprocess.run(argv, input=stdin, capture_output=True, timeout=TOOL_TIMEOUT)
         except subprocess.TimeoutExpired:
             return b"", b"<timed out after %ds>" % TOOL_TIMEOUT, -1
+        except OSError as e:
+            return b"", ("<could not run the tool: %s>" % e).encode(), -1
         return proc.stdout, proc.stderr, proc.returncode
     finally:
         if path:
@@ -180,17 +189,19 @@ def compare(args):
         return 2
     started = time.monotonic()
     cases, skipped = generate_cases(args.seed, args.cases)
-    mismatches = []
-    for index, (case, expected) in enumerate(cases):
-        actual = run_tool(cmd, case)
-        if actual != expected:
-            mismatches.append((index, case, expected, actual))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        results = list(pool.map(lambda item: run_tool(cmd, item[0]), cases))
+    mismatches = [(index, case, expected, actual)
+                  for index, ((case, expected), actual) in enumerate(zip(cases, results))
+                  if actual != expected]
     elapsed = time.monotonic() - started
 
     kinds = collections.Counter("error" if e[2] == 2 else case["mode"] for case, e in cases)
-    print("duvidiv differential test: seed %d, %d cases (%s), %d skipped, %.1f s"
+    print("duvidiv differential test: seed %d, %d cases (%s), %.1f s"
           % (args.seed, len(cases), ", ".join("%s %d" % kv for kv in sorted(kinds.items())),
-             sum(skipped.values()), elapsed))
+             elapsed))
+    for why, n in skipped.most_common():
+        print("  not compared: %d cases, %s" % (n, why))
     if not mismatches:
         print("all %d cases agree" % len(cases))
         return 0
@@ -257,6 +268,7 @@ def main():
     parser.add_argument("--cases", type=int, default=3000, help="number of cases (3000)")
     parser.add_argument("--seed", type=int, default=20240601, help="random seed")
     parser.add_argument("--show", type=int, default=5, help="mismatches to shrink and print (5)")
+    parser.add_argument("--jobs", type=int, default=2, help="tool processes run at once (2)")
     parser.add_argument("--oracle-only", action="store_true",
                         help="run the model alone and summarise the generated cases")
     parser.add_argument("--one", metavar="PATTERN", help="run a single case")

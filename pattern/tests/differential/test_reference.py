@@ -91,9 +91,9 @@ class SimpleAtoms(unittest.TestCase):
                  (b"a", 1, True)]
         for subject, pos, expected in cases:
             with self.subTest(subject=subject, pos=pos):
-                self.assertEqual(dot.match(frame(pos, len(subject) - pos + 1, len(subject)), subject),
-                                 expected)
-        self.assertFalse(rxDot().match(frame(1, 1, 1), b"a"), "a dot without newline matches nothing")
+                f = frame(pos, len(subject) - pos + 1, len(subject))
+                self.assertEqual(dot.match(f, subject), expected)
+        self.assertFalse(rxDot().match(frame(1, 1, 1), b"a"), "no newline: matches nothing")
 
     def test_line_start(self):
         anchor = rxLineStart()
@@ -171,7 +171,8 @@ class BitSets(unittest.TestCase):
         self.assertEqual(d.members(), [1, 3])
 
     def test_texts_and_includes(self):
-        for members, hex_text in (([0, 5], "21"), ([4], "10"), (list(range(8)), "ff"), ([8], "100")):
+        cases = (([0, 5], "21"), ([4], "10"), (list(range(8)), "ff"), ([8], "100"))
+        for members, hex_text in cases:
             b = rxBitSet()
             for i in members:
                 b.bset(i)
