@@ -21,6 +21,12 @@ std::atomic<const CodePage*> gActive{nullptr};
 
 }  // namespace
 
+namespace detail {
+std::atomic<const std::uint8_t*> activeByteTable{nullptr};
+
+const std::uint8_t* initialByteTable() noexcept { return activeCodePage().byteTable(); }
+}  // namespace detail
+
 CodePage::CodePage(int number, const char16_t* upperHalf)
     : number_(number), toByte_(std::make_unique<std::uint8_t[]>(0x10000)) {
   std::fill_n(toByte_.get(), 0x10000, kUnmappable);
@@ -69,12 +75,15 @@ const CodePage& activeCodePage() noexcept {
   if (!page) {
     page = &CodePage::get(CodePage::kDefault);
     gActive.store(page, std::memory_order_release);
+    detail::activeByteTable.store(page->byteTable(), std::memory_order_release);
   }
   return *page;
 }
 
 void setActiveCodePage(int number) {
-  gActive.store(&CodePage::get(number), std::memory_order_release);
+  const CodePage& page = CodePage::get(number);
+  gActive.store(&page, std::memory_order_release);
+  detail::activeByteTable.store(page.byteTable(), std::memory_order_release);
 }
 
 }  // namespace common

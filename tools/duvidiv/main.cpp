@@ -146,7 +146,15 @@ int Run(const Options& options) {
       const auto replacement = codePage.decode(options.replacement);
       bool found = regex->FindFirst(subject);
       while (found) {
+        const bool empty = regex->MatchLength() == 0;
         regex->Substitute(replacement);
+        if (empty) {
+          // Go on past the character that followed the empty match; otherwise
+          // the same empty match is found right after every insertion.
+          const auto following = regex->MatchOffset() + regex->MatchLength();
+          if (following > static_cast<std::int32_t>(regex->Text().size())) break;
+          regex->MatchOffset(following);
+        }
         found = regex->FindNext();
       }
       Write(codePage.encode(regex->Text()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ class CodePage {
 
   char16_t toChar(std::uint8_t byte) const noexcept { return toChar_[byte]; }
   std::uint8_t toByte(char16_t c) const noexcept { return toByte_[c]; }
+  // The byte of every 16-bit character, indexed by the character.
+  const std::uint8_t* byteTable() const noexcept { return toByte_.get(); }
 
   std::u16string decode(std::string_view bytes) const;
   std::string encode(std::u16string_view text) const;
@@ -47,8 +50,18 @@ class CodePage {
 const CodePage& activeCodePage() noexcept;
 void setActiveCodePage(int number);
 
-// Character code and character of a code in the active code page.
-inline std::uint8_t charCode(char16_t c) noexcept { return activeCodePage().toByte(c); }
+namespace detail {
+extern std::atomic<const std::uint8_t*> activeByteTable;
+const std::uint8_t* initialByteTable() noexcept;
+}  // namespace detail
+
+// Character code of a character in the active code page: matching tests codes
+// of every subject character, so this is one table lookup.
+inline std::uint8_t charCode(char16_t c) noexcept {
+  const std::uint8_t* table = detail::activeByteTable.load(std::memory_order_relaxed);
+  if (!table) table = detail::initialByteTable();
+  return table[c];
+}
 inline char16_t charFromCode(std::uint8_t code) noexcept { return activeCodePage().toChar(code); }
 
 }  // namespace common

@@ -55,10 +55,6 @@ def compiler_error(description):
     return AutomationError(ERR_PATTERN, "rxCompiler", description)
 
 
-class ReplaceLoop(Exception):
-    """Raised when --replace would substitute forever at the same place."""
-
-
 class BudgetExceeded(Exception):
     """Raised when a match takes more steps than the caller allowed."""
 
@@ -1019,11 +1015,34 @@ class rxCall(Atom):
         return rxCall(self._child.clone() if self._child is not None else None, self._id)
 
 
+def _reachable(start):
+    """Every atom that matching start may call: children, and references' targets."""
+    seen = {id(start): start}
+    todo = [start]
+    while todo:
+        atom = todo.pop()
+        following = [atom.target()] if isinstance(atom, rxRef) else atom.children()
+        for n in following:
+            if n is not None and id(n) not in seen:
+                seen[id(n)] = n
+                todo.append(n)
+    return seen
+
+
+def mark_self_reaching(root):
+    """A reference whose group leads back to it would re-enter a group that is still
+    matching; such a reference never matches."""
+    for atom in list(_reachable(root).values()):
+        if isinstance(atom, rxRef) and atom.target() is not None:
+            atom.self_reaching = id(atom) in _reachable(atom.target())
+
+
 class rxRef(Atom):
     def __init__(self, reference=0):
         super().__init__()
         self.reference = reference
         self._target = None
+        self.self_reaching = False
 
     @property
     def id(self):
@@ -1048,9 +1067,15 @@ class rxRef(Atom):
         self._target = cll[index - 1]
 
     def match(self, p, s):
-        return self._target.match(p, s)
+        if self._target is None:
+            raise_vb(91)
+        return not self.self_reaching and self._target.match(p, s)
 
     def match_direct(self, f, s):
+        if self._target is None:
+            raise_vb(91)
+        if self.self_reaching:
+            return Atom.match_direct(self, f, s)
         return self._target.match_direct(f, s)
 
     def repr(self):
@@ -1390,6 +1415,7 @@ class rxCompiler:
         if tree_depth(root) > MAX_NESTING:
             raise compiler_error("expression nested too deeply")
         root.link(self._groups)
+        mark_self_reaching(root)
         return root
 
     def _token(self, ttype, value):
@@ -1995,26 +2021,20 @@ def run(opts, subject):
                 found = rx.find_next()
             return b"".join(lines), b"", 0 if lines else 1
         found = rx.find_first(subject)
-        untouched = None
-        stalls = 0
         while found:
+            empty = rx.match_length == 0
             rx.substitute(opts["replace"])
-            # Everything after the current match is still the original subject. When an
-            # empty match is found again right at the start of that part, the next round
-            # sees the same text and the same two characters before it, so it repeats.
-            now = rx.recorded_length - (rx.match_offset + rx.match_length) + 1
-            stalls = stalls + 1 if now == untouched else 0
-            if stalls >= 3:
-                raise ReplaceLoop()
-            untouched = now
+            if empty:
+                # After an empty match the search goes on one character further, past
+                # the character that followed it; otherwise the same empty match would
+                # be found again right after every insertion.
+                following = rx.match_offset + rx.match_length
+                if following > rx.recorded_length:
+                    break
+                rx.match_offset = following
             found = rx.find_next()
         return rx.text, b"", 0
     except AutomationError as e:
-        return b"", (e.line() + "\n").encode("latin-1"), 2
-    except ReplaceLoop:
-        e = AutomationError(ERR_PATTERN, "duvidiv",
-                            "replacement does not terminate: the pattern matches the empty text "
-                            "where the replacement text was inserted")
         return b"", (e.line() + "\n").encode("latin-1"), 2
     except RecursionError:
         e = compiler_error("expression nested too deeply")

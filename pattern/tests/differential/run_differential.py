@@ -55,21 +55,7 @@ def oracle(case, step_limit=STEP_LIMIT):
     opts = generate.case_options(case)
     reference.set_step_limit(step_limit)
     try:
-        rx = reference.rxRegex()
-        rx.newline = reference.NEWLINES[opts["newline"]]
-        rx.bol_matches_beg = opts["bol"]
-        rx.eol_matches_end = opts["eol"]
-        try:
-            rx.pattern = opts["pattern"]
-        except reference.AutomationError:
-            pass
-        else:
-            root = rx.root
-            if root is not None and reference.has_cycle(root):
-                raise Skip("a reference leads back into its own group")
         result = reference.run(opts, case["subject"])
-        if b"replacement does not terminate" in result[1]:
-            raise Skip("--replace would substitute forever (empty match, non-empty TEXT)")
         return result
     except reference.BudgetExceeded:
         raise Skip("too many matching steps")

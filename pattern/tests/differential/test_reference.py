@@ -526,10 +526,9 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(self.run_case(b"a{40000}", b"a")[1],
                          b"error 0x00000006 Duvidiv: Overflow\n")
 
-    def test_endless_replacement_is_reported(self):
-        out, err, status = self.run_case(b"x*", b"ab", "replace", b"y")
-        self.assertEqual(status, 2)
-        self.assertIn(b"does not terminate", err)
+    def test_replacing_empty_matches_moves_past_the_next_character(self):
+        self.assertEqual(self.run_case(b"x*", b"ab", "replace", b"y"), (b"yayby", b"", 0))
+        self.assertEqual(self.run_case(b"x*", b"axxb", "replace", b"-"), (b"-a--b-", b"", 0))
         # An empty match replaced by empty text moves on.
         self.assertEqual(self.run_case(b"x*", b"ab", "replace", b""), (b"ab", b"", 0))
         # ^ matches only once at the start, so inserting before it ends.

@@ -22,6 +22,11 @@ class Modes(unittest.TestCase):
         self.assertEqual(run("--replace", "X", "an", stdin=b"banana"), (0, b"bXXa", b""))
         self.assertEqual(run("--replace", "X", "z", stdin=b"ba\r\n"), (0, b"ba\r\n", b""))
 
+    def test_replacing_empty_matches_ends(self):
+        self.assertEqual(run("--replace", "y", "x*", stdin=b"ab"), (0, b"yayby", b""))
+        self.assertEqual(run("--replace", "-", "x*", stdin=b"axxb"), (0, b"-a--b-", b""))
+        self.assertEqual(run("--replace", "", "x*", stdin=b"axb"), (0, b"ab", b""))
+
     def test_grep_mode_prints_numbered_lines(self):
         code, out, _ = run("[0-9]+", stdin=b"one\r\ntwo 2\nthree\rfour 4 44\n")
         self.assertEqual((code, out), (0, b"2:two 2\n4:four 4 44\n"))
