@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "arguments.h"
@@ -26,6 +27,20 @@ class BusyScope {
  private:
   bool& busy_;
 };
+// The library's own variable behind an object reference, or null. Alias
+// targets nearly always are one; recognising the final class by its exact
+// type spares a dynamic_cast on every step along an alias chain.
+std::shared_ptr<VariableImpl> ownVariable(const common::ObjectRef& object) {
+  if (!object) return nullptr;
+  const common::Object& target = *object;
+  if (typeid(target) != typeid(VariableImpl)) return nullptr;
+  return std::static_pointer_cast<VariableImpl>(object);
+}
+
+// Whether a handler replaced the object the value refers to.
+bool sameObject(const common::Variant& a, const common::Variant& b) {
+  return a.object() == b.object();
+}
 }  // namespace
 
 VariableImpl::VariableImpl(std::u16string name) : name_(std::move(name)) {}
@@ -50,17 +65,14 @@ void VariableImpl::raise(const Fire& fire) {
   }
   // Handlers may assign the stored value directly; a value that would make the
   // variable refer to itself is refused here as it is on every other path.
-  if (wouldReferToItself(stored_)) stored_ = before;
+  if (!sameObject(stored_, before) && wouldReferToItself(stored_)) stored_ = before;
 }
 
+// The chain cannot be followed through a client's own Variable; the
+// library's variables never form a cycle, so the walk ends.
 bool VariableImpl::wouldReferToItself(const common::Variant& value) const {
-  auto next = value.objectAs<Variable>();
-  while (next) {
+  for (auto next = ownVariable(value.object()); next; next = ownVariable(next->stored_.object()))
     if (next.get() == this) return true;
-    const auto inner = std::dynamic_pointer_cast<VariableImpl>(next);
-    if (!inner) return false;
-    next = inner->stored_.objectAs<Variable>();
-  }
   return false;
 }
 
@@ -69,17 +81,16 @@ void VariableImpl::GetValue(common::Variant& data) {
   auto current = shared_from_this();
   for (;;) {
     current->raise([&](VarTraceImpl& trace) { trace.fireRead(current->stored_); });
-    const auto target = current->stored_.objectAs<Variable>();
-    if (!target) {
-      data = current->stored_;
+    if (auto next = ownVariable(current->stored_.object())) {
+      current = std::move(next);
+      continue;
+    }
+    if (const auto foreign = current->stored_.objectAs<Variable>()) {
+      foreign->GetValue(data);
       return;
     }
-    auto next = std::dynamic_pointer_cast<VariableImpl>(target);
-    if (!next) {
-      target->GetValue(data);
-      return;
-    }
-    current = std::move(next);
+    data = current->stored_;
+    return;
   }
 }
 
@@ -89,11 +100,13 @@ VariableImpl::WriteOutcome VariableImpl::write(common::Variant& data) {
     for (;;) {
       if (current->readOnly_) return WriteOutcome::ReadOnly;
       current->raise([&](VarTraceImpl& trace) { trace.fireWrite(current->stored_, data); });
-      const auto target = current->stored_.objectAs<Variable>();
-      if (!target) break;
-      auto next = std::dynamic_pointer_cast<VariableImpl>(target);
-      if (!next) return target->SetValue(data) ? WriteOutcome::Written : WriteOutcome::Failed;
-      current = std::move(next);
+      if (auto next = ownVariable(current->stored_.object())) {
+        current = std::move(next);
+        continue;
+      }
+      if (const auto foreign = current->stored_.objectAs<Variable>())
+        return foreign->SetValue(data) ? WriteOutcome::Written : WriteOutcome::Failed;
+      break;
     }
     if (current->wouldReferToItself(data)) return WriteOutcome::SelfReference;
     current->stored_ = data;
