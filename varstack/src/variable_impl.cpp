@@ -43,9 +43,21 @@ bool sameObject(const common::Variant& a, const common::Variant& b) {
 }
 }  // namespace
 
-VariableImpl::VariableImpl(std::u16string name) : name_(std::move(name)) {}
+VariableImpl::VariableImpl(std::u16string name, common::Variant value)
+    : name_(std::move(name)), stored_(std::move(value)) {}
 
-VariableImpl::~VariableImpl() = default;
+// Releases a chain of aliases that nothing else holds one link at a time:
+// left to the members' destructors, each link would destroy the next from
+// inside its own destructor, and a long chain would exhaust the stack.
+VariableImpl::~VariableImpl() {
+  auto next = ownVariable(stored_.object());
+  stored_ = common::Variant();
+  while (next && next.use_count() == 1) {
+    auto after = ownVariable(next->stored_.object());
+    next->stored_ = common::Variant();
+    next = std::move(after);
+  }
+}
 
 template <class Fire>
 void VariableImpl::raise(const Fire& fire) {

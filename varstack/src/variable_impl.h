@@ -18,7 +18,9 @@ class VariableImpl final : public Variable, public std::enable_shared_from_this<
  public:
   enum class WriteOutcome { Written, ReadOnly, SelfReference, Failed };
 
-  explicit VariableImpl(std::u16string name);
+  // A new variable starts with its value without the checks of SetValue: it
+  // has no traces yet, is not read-only, and no alias can lead to it.
+  VariableImpl(std::u16string name, common::Variant value);
   ~VariableImpl() override;
 
   std::u16string Name() const override { return name_; }

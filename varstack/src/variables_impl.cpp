@@ -56,8 +56,7 @@ bool VariablesImpl::SetValue(std::u16string_view name, const common::Variant& va
   try {
     // The value goes in before the read-only mark, so a read-only variable
     // starts with its value.
-    auto variable = std::make_shared<VariableImpl>(std::u16string(name));
-    variable->SetValue(value);
+    auto variable = std::make_shared<VariableImpl>(std::u16string(name), value);
     variable->ReadOnly(optionalFlag(readOnly));
     storage_->add(std::move(variable), name);
     return true;

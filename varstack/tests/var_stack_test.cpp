@@ -187,6 +187,19 @@ TEST_F(VarStackTest, AnAliasOutlivesTheScopeOfItsTarget) {
   EXPECT_EQ(withAlias->Value(u"a"), Variant(2));
 }
 
+// Reads, writes and the release of the chain all walk it without recursion:
+// a chain this long would otherwise exhaust the stack.
+TEST_F(VarStackTest, ALongAliasChainIsFollowedAndReleased) {
+  constexpr int kLength = 300'000;
+  const auto name = [](int i) { return u"a" + common::toText(i); };
+  stack->Value(name(0), 1);
+  for (int i = 1; i < kLength; ++i) ASSERT_TRUE(stack->AliasValue(name(i), name(i - 1)));
+  stack->Value(name(kLength - 1), 2);
+  EXPECT_EQ(stack->Value(name(0)), Variant(2));
+  EXPECT_FALSE(stack->AliasValue(name(0), name(kLength - 1)));
+  stack->Peek(0)->Clear();
+}
+
 TEST_F(VarStackTest, AliasValueRules) {
   struct Case {
     const char* what;
