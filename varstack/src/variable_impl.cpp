@@ -27,6 +27,7 @@ class BusyScope {
  private:
   bool& busy_;
 };
+
 // The library's own variable behind an object reference, or null. Alias
 // targets nearly always are one; recognising the final class by its exact
 // type spares a dynamic_cast on every step along an alias chain.

@@ -29,9 +29,9 @@ class ZAVEDURUD_API VarTraceEvents {
 
 // Handlers given as callables; any of them may be left empty.
 struct VarTraceCallbacks {
-  std::function<void(common::Variant& value)> read;
-  std::function<void(common::Variant& oldValue, common::Variant& newValue)> write;
-  std::function<void(common::Variant& value)> destroy;
+  std::function<void(common::Variant& value)> read{};
+  std::function<void(common::Variant& oldValue, common::Variant& newValue)> write{};
+  std::function<void(common::Variant& value)> destroy{};
 };
 
 // Created by Variables::SetTrace. Active until Quit, or until Clear of a
