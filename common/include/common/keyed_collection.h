@@ -63,10 +63,19 @@ class KeyedCollection {
     index_.clear();
   }
 
+ private:
+  // Declared before Iterator, which names it: Clang requires that.
+  struct Entry {
+    T value;
+    std::u16string key;
+    bool hasKey;
+  };
+
+ public:
   // Iteration over the items in order.
   class Iterator {
    public:
-    using Inner = typename std::vector<typename KeyedCollection::Entry>::const_iterator;
+    using Inner = typename std::vector<Entry>::const_iterator;
     explicit Iterator(Inner it) : it_(it) {}
     const T& operator*() const { return it_->value; }
     const T* operator->() const { return &it_->value; }
@@ -83,12 +92,6 @@ class KeyedCollection {
   Iterator end() const { return Iterator(items_.end()); }
 
  private:
-  struct Entry {
-    T value;
-    std::u16string key;
-    bool hasKey;
-  };
-
   std::size_t checkedIndex(std::int32_t position) const {
     if (position < 1 || position > count()) raiseVb(vb::kInvalidProcedureCall, errorSource_);
     return static_cast<std::size_t>(position - 1);
