@@ -163,7 +163,12 @@ void BindVariables(py::module_& m) {
           "Remove", [](Variables& v, const py::object& key) { v.Remove(ToVariant(key)); },
           py::arg("vntIndexKey"))
       .def("__len__", &Variables::Count)
-      .def("__iter__", [](const Variables& v) { return py::iter(py::cast(v.NewEnum())); })
+      .def("__iter__",
+           [](const Variables& v) {
+             py::list items;
+             for (const VariablePtr& var : v.NewEnum()) items.append(py::cast(var));
+             return py::iter(items);
+           })
       .def(
           "GetVariable",
           [](Variables& v, const std::u16string& name) {
