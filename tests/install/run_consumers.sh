@@ -2,8 +2,9 @@
 # Usage: run_consumers.sh BUILD_DIR CONSUMER_DIR
 # Installs BUILD_DIR into a temporary prefix, then builds and runs the consumer
 # programs against that prefix: with CMake's find_package, then with
-# pkg-config. CMAKE, CXX, GENERATOR, PKG_CONFIG and CONSUMER_FLAGS come from
-# the environment.
+# pkg-config; and imports the installed Python modules when PYTHON names the
+# interpreter they were built for. CMAKE, CXX, GENERATOR, PKG_CONFIG,
+# CONSUMER_FLAGS and PYTHON come from the environment.
 set -euo pipefail
 build="$1"
 consumer="$2"
@@ -51,3 +52,18 @@ done
 expect "$work/duvidiv-pc" "$duvidiv_expected"
 expect "$work/zavedurud-pc" "$zavedurud_expected"
 echo "pkg-config consumers passed"
+
+if [ -n "${PYTHON:-}" ]; then
+  site="$(dirname "$(find "$prefix" -name 'duzcommon.py')")"
+  PYTHONPATH="$site" PYTHONDONTWRITEBYTECODE=1 "$PYTHON" -c '
+import duvidiv, zavedurud
+r = duvidiv.rxRegex()
+r.Pattern = "b+"
+assert r.FindFirst("abbc") and r.MatchString == "bb"
+s = zavedurud.VarStack()
+s.Value("x", r)
+assert s.Value("x") is r
+assert duvidiv.AutomationError is zavedurud.AutomationError
+'
+  echo "installed Python modules passed"
+fi
