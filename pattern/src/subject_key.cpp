@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "duvidiv/duvidiv.h"
+
 namespace duvidiv {
 
 namespace {
@@ -15,5 +17,7 @@ std::atomic<bool> gFastPaths{InitialFastPaths()};
 
 bool FastPathsEnabled() noexcept { return gFastPaths.load(std::memory_order_relaxed); }
 void SetFastPaths(bool enabled) noexcept { gFastPaths.store(enabled, std::memory_order_relaxed); }
+
+void UseFastPaths(bool enabled) { SetFastPaths(enabled); }
 
 }  // namespace duvidiv

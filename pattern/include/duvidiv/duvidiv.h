@@ -13,4 +13,8 @@ std::shared_ptr<rxRegex> NewRegex();
 std::shared_ptr<rxBitSet> NewBitSet();
 std::shared_ptr<rxScanner> NewScanner();
 
+// Patterns compiled while fast paths are off run the plain matching
+// algorithm: slower, with the same results. For checking the fast paths.
+void UseFastPaths(bool enabled);
+
 }  // namespace duvidiv
