@@ -24,7 +24,13 @@ struct Facts {
   bool stable = true;
   // Matches exactly one character or fails.
   bool unit = false;
+  // The longest literal text that every match contains.
+  std::u16string required;
 };
+
+void RequireLonger(Facts& f, const std::u16string& text) {
+  if (text.size() > f.required.size()) f.required = text;
+}
 
 StartSet StartOf(const Facts& f) {
   StartSet s;
@@ -80,11 +86,15 @@ Facts SequenceFacts(const std::vector<const Facts*>& elements, std::size_t from)
     const Facts& e = *elements[i];
     if (reachable) f.first |= e.first;
     EmptyBoth(f, e);
+    RequireLonger(f, e.required);
     if (e.empty == Facts::Empty::Never) reachable = false;
     f.stable = f.stable && e.stable;
   }
   return f;
 }
+
+class Optimizer;
+bool RunDisjointFrom(Optimizer& optimizer, rxAtom* atom, const StartSet& rest);
 
 class Optimizer {
  public:
@@ -116,9 +126,18 @@ Facts Optimizer::Repetition(rxRepetition& rep, bool mayBeEmpty) {
   f.stable = child.stable;
   if (mayBeEmpty) f.empty = Facts::Empty::Anywhere;
   else EmptyEither(f, child);
+  if (!mayBeEmpty) f.required = child.required;
   if (child.unit) rep.UseRuns();
   else if (child.stable) rep.UseResume();
   return f;
+}
+
+// A run of single characters is shortened only to ends inside the run: when
+// no character of the run can start what follows, no shorter length helps.
+bool RunDisjointFrom(Optimizer& optimizer, rxAtom* atom, const StartSet& rest) {
+  if (!IsRunRepetition(atom)) return false;
+  const Facts& child = optimizer.Of(static_cast<rxRepetition*>(atom)->Child().get());
+  return child.unit && (child.first & rest.codes).none();
 }
 
 void Optimizer::HintSequence(rxAnd& sequence) {
@@ -126,24 +145,20 @@ void Optimizer::HintSequence(rxAnd& sequence) {
   std::vector<const Facts*> facts;
   for (const auto& e : elements) facts.push_back(&Of(e.get()));
   for (std::size_t k = 0; k + 1 < elements.size(); ++k) {
-    if (!IsRunRepetition(elements[k].get())) continue;
-    const Facts& child = Of(static_cast<rxRepetition*>(elements[k].get())->Child().get());
-    if (!child.unit) continue;
+    if (!facts[k]->stable) continue;
     const StartSet rest = StartOf(SequenceFacts(facts, k + 1));
     if (rest.anywhere) continue;
-    sequence.ShrinkHint(k, rest, (child.first & rest.codes).none());
+    sequence.ShrinkHint(k, rest, RunDisjointFrom(*this, elements[k].get(), rest));
   }
 }
 
 void Optimizer::HintContext(rxIIF& context) {
   std::vector<rxAtom*> parts;
   context.AppendChildren(parts);
-  if (parts.size() != 2 || !IsRunRepetition(parts[0])) return;
-  const Facts& child = Of(static_cast<rxRepetition*>(parts[0])->Child().get());
-  if (!child.unit) return;
-  const StartSet rest = StartOf(Of(parts[1]));
+  if (!Of(parts.at(0)).stable) return;
+  const StartSet rest = StartOf(Of(parts.at(1)));
   if (rest.anywhere) return;
-  context.ShrinkHint(rest, (child.first & rest.codes).none());
+  context.ShrinkHint(rest, RunDisjointFrom(*this, parts[0], rest));
 }
 
 Facts Optimizer::Compute(rxAtom* atom) {
@@ -151,6 +166,7 @@ Facts Optimizer::Compute(rxAtom* atom) {
   if (auto* literal = dynamic_cast<rxLiteral*>(atom)) {
     if (!literal->Literal().empty()) f.first.set(common::charCode(literal->Literal()[0]));
     f.unit = literal->Literal().size() == 1;
+    f.required = literal->Literal();
   } else if (auto* set = dynamic_cast<rxCharSet*>(atom)) {
     for (int code = 0; code < 256; ++code)
       if (set->Bits()->Has(code)) f.first.set(static_cast<std::size_t>(code));
@@ -211,6 +227,8 @@ Facts Optimizer::Compute(rxAtom* atom) {
     }
     // The context looks beyond the match: a smaller window can cut it off.
     f.stable = false;
+    f.required = main.required;
+    RequireLonger(f, Of(parts.at(1)).required);
     HintContext(*context);
   } else if (auto* call = dynamic_cast<rxCall*>(atom)) {
     std::vector<rxAtom*> child;
@@ -221,7 +239,7 @@ Facts Optimizer::Compute(rxAtom* atom) {
     // reached again while its facts are being worked out is taken as unknown.
     auto target = ref->Target();
     if (ref->IsSelfReaching() || !target) return f;
-    facts_.emplace(atom, Facts{AllCodes(), Facts::Empty::Anywhere, {}, false, false, false});
+    facts_.emplace(atom, Facts{AllCodes(), Facts::Empty::Anywhere, {}, false, false, false, {}});
     f = Of(target.get());
     f.unit = false;
     facts_.erase(atom);
@@ -253,7 +271,9 @@ bool LineAnchored(rxAtom* atom, const rxLineStart*& anchor) {
 StartInfo Optimize(rxAtom& root) {
   Optimizer optimizer;
   StartInfo info;
-  info.start = StartOf(optimizer.Of(&root));
+  const Facts& facts = optimizer.Of(&root);
+  info.start = StartOf(facts);
+  info.required = facts.required;
   const rxLineStart* anchor = nullptr;
   if (LineAnchored(&root, anchor)) {
     info.lineAnchored = true;

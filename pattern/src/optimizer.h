@@ -19,6 +19,9 @@ struct StartInfo {
   bool lineAnchored = false;
   bool beginAllowed = true;
   std::u16string newline;
+  // A text that every match contains at or after its start (trailing
+  // context included): where it no longer occurs, no match can start.
+  std::u16string required;
 };
 
 StartInfo Optimize(rxAtom& root);

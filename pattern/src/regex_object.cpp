@@ -1,6 +1,7 @@
 #include "regex_object.h"
 
 #include "bitset.h"
+#include "common/codepage.h"
 #include "common/error.h"
 #include "compiler.h"
 #include "duvidiv/duvidiv.h"
@@ -42,6 +43,8 @@ void Regex::Pattern(std::u16string_view expression) {
   compiler.EOLmatchEnd(eolMatchesEnd_);
   root_ = compiler.Compile(expression);
   start_ = compiler.Start();
+  startCharsPage_ = nullptr;
+  requiredKnown_ = false;
   pattern_ = expression;
 }
 
@@ -55,11 +58,35 @@ bool Regex::MatchAt(std::int32_t position) {
   return root_->Match(frame_, text_);
 }
 
-void Regex::TextChanged() { NewSubjectVersion(); }
+void Regex::TextChanged() {
+  NewSubjectVersion();
+  requiredKnown_ = false;
+}
 
-std::int32_t Regex::NextCandidate(std::int32_t q) const {
+bool Regex::StartChar(char16_t c) {
+  const std::uint8_t* page = common::activeCodePage().byteTable();
+  if (page != startCharsPage_) {
+    startChars_.assign(65536 / 64, 0);
+    for (std::uint32_t ch = 0; ch < 65536; ++ch)
+      if (start_.start.codes.test(page[ch])) startChars_[ch >> 6] |= std::uint64_t{1} << (ch & 63);
+    startCharsPage_ = page;
+  }
+  return (startChars_[c >> 6] >> (c & 63)) & 1;
+}
+
+bool Regex::RequiredFrom(std::size_t from) {
+  if (start_.required.empty()) return true;
+  if (!requiredKnown_ || (requiredAt_ != std::u16string::npos && requiredAt_ < from)) {
+    requiredAt_ = text_.find(start_.required, from);
+    requiredKnown_ = true;
+  }
+  return requiredAt_ != std::u16string::npos;
+}
+
+std::int32_t Regex::NextCandidate(std::int32_t q) {
   const std::u16string_view text = text_;
   const std::int32_t past = length_ + 2;  // beyond every position a search tries
+  if (!RequiredFrom(static_cast<std::size_t>(std::max(q, 1) - 1))) return past;
   if (start_.lineAnchored) {
     // Position 1, or right after the newline text and inside the text.
     if (q <= 1) {
@@ -79,7 +106,7 @@ std::int32_t Regex::NextCandidate(std::int32_t q) const {
   }
   if (start_.start.anywhere) return q;
   for (; q <= length_; ++q)
-    if (HasCode(start_.start.codes, text[static_cast<std::size_t>(q - 1)])) return q;
+    if (StartChar(text[static_cast<std::size_t>(q - 1)])) return q;
   return q == length_ + 1 && start_.start.atEnd ? q : past;
 }
 

@@ -1,6 +1,8 @@
 // The library's implementation of rxRegex.
 #pragma once
 
+#include <vector>
+
 #include "atom.h"
 #include "duvidiv/rx_regex.h"
 #include "optimizer.h"
@@ -37,13 +39,24 @@ class Regex final : public rxRegex {
   // Tries every position from first to just past the end; false when none matches.
   bool SearchFrom(std::int32_t first);
   // The first position from q on where the pattern can start, or past the end.
-  std::int32_t NextCandidate(std::int32_t q) const;
-  // A text changed in place: what atoms learnt about the old one is void.
-  static void TextChanged();
+  std::int32_t NextCandidate(std::int32_t q);
+  // Whether the text still holds the required literal at or after index from.
+  bool RequiredFrom(std::size_t from);
+  // Whether a character can be the first of a match.
+  bool StartChar(char16_t c);
+  // The text changed: what atoms and searches learnt about the old one is void.
+  void TextChanged();
 
   std::u16string pattern_;
   AtomPtr root_;
   StartInfo start_;
+  // One bit per 16-bit character: can it start a match? Built for a code page.
+  std::vector<std::uint64_t> startChars_;
+  const std::uint8_t* startCharsPage_ = nullptr;
+  // Index of the next occurrence of the required literal from the last
+  // search position on; npos when there is none; unknown after a change.
+  std::size_t requiredAt_ = 0;
+  bool requiredKnown_ = false;
   std::u16string text_;
   std::int32_t length_ = 0;  // the recorded length of the text
   rxFrame frame_;

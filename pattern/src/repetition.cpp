@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "charset.h"
+#include "common/codepage.h"
 #include "common/text.h"
 
 namespace duvidiv {
@@ -23,6 +25,11 @@ std::u16string rxRepetition::ReprWith(char16_t op) const {
   return (child_ ? child_->Repr() : std::u16string()) + op;
 }
 
+void rxRepetition::UseRuns() {
+  mode_ = Mode::Runs;
+  if (auto* set = dynamic_cast<rxCharSet*>(child_.get())) runSet_ = set->Bits().get();
+}
+
 std::int32_t rxRepetition::Run(std::u16string_view S, std::int32_t pos, std::int32_t limit) {
   if (limit <= 0) return 0;
   const SubjectKey key = KeyOf(S);
@@ -30,7 +37,12 @@ std::int32_t rxRepetition::Run(std::u16string_view S, std::int32_t pos, std::int
   if (!run_.endKnown && run_.end < pos + limit) {
     std::int32_t q = run_.end;
     const std::int32_t stop = pos + limit;
-    while (q < stop && child_->MatchesOne(S, q)) ++q;
+    if (runSet_) {
+      const auto last = std::min<std::int32_t>(stop, static_cast<std::int32_t>(S.size()) + 1);
+      while (q < last && runSet_->Has(common::charCode(S[static_cast<std::size_t>(q - 1)]))) ++q;
+    } else {
+      while (q < stop && child_->MatchesOne(S, q)) ++q;
+    }
     run_.end = q;
     run_.endKnown = q < stop;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "atom.h"
+#include "bitset.h"
 #include "subject_key.h"
 
 namespace duvidiv {
@@ -23,7 +24,7 @@ class rxRepetition : public rxAtom {
   const AtomPtr& Child() const { return child_; }
 
   // The child matches single characters: the repetition counts a run of them.
-  void UseRuns() { mode_ = Mode::Runs; }
+  void UseRuns();
   // The child gives the same match in any smaller window that still holds it,
   // and fails in any smaller window where it failed: a repetition asked again
   // at the same place with a smaller window keeps the repetitions that fit.
@@ -47,6 +48,8 @@ class rxRepetition : public rxAtom {
   AtomPtr child_;
   std::int16_t id_ = 0;
   Mode mode_ = Mode::Plain;
+  // With runs of a character set: its members, tested without a call.
+  const BitSet* runSet_ = nullptr;
   rxFrame own_;
 
  private:

@@ -50,8 +50,9 @@ bool rxAnd::Shorten(std::size_t k, std::u16string_view S) {
   rxFrame& f = frames_[k];
   std::int32_t window = f.RxLength - 1;
   if (k < hints_.size() && hints_[k].active) {
-    // Shorter matches of a run end inside it; the rest fails wherever it
-    // cannot start, so only the longest length where it can is worth a try.
+    // The rest fails wherever it cannot start; the element's next shorter
+    // match within the window where it can is the one the plain shortening
+    // would reach after the rest failed at every end in between.
     const Hint& hint = hints_[k];
     if (hint.disjoint) return false;
     while (window >= 0 && !hint.rest.Allows(S, f.RxOffset + window)) --window;

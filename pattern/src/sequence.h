@@ -23,8 +23,9 @@ class rxAnd final : public rxAtom {
 
   const std::vector<AtomPtr>& Elements() const { return elements_; }
 
-  // Set up by the optimiser for an element that repeats single characters:
-  // it is shortened only to lengths at which the rest of the sequence can start.
+  // Set up by the optimiser for an element that keeps its match in any
+  // smaller window holding it: it is shortened only to lengths at which the
+  // rest of the sequence can start; disjoint when none can.
   void ShrinkHint(std::size_t element, const StartSet& rest, bool disjoint);
 
  private:

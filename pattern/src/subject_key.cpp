@@ -3,11 +3,11 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "duvidiv/duvidiv.h"
+
 namespace duvidiv {
 
 namespace {
-thread_local std::uint64_t gVersion = 1;
-
 bool InitialFastPaths() {
   const char* reference = std::getenv("DUVIDIV_REFERENCE");
   return !(reference && *reference && *reference != '0');
@@ -15,10 +15,9 @@ bool InitialFastPaths() {
 std::atomic<bool> gFastPaths{InitialFastPaths()};
 }  // namespace
 
-std::uint64_t CurrentSubjectVersion() noexcept { return gVersion; }
-void NewSubjectVersion() noexcept { ++gVersion; }
-
 bool FastPathsEnabled() noexcept { return gFastPaths.load(std::memory_order_relaxed); }
 void SetFastPaths(bool enabled) noexcept { gFastPaths.store(enabled, std::memory_order_relaxed); }
+
+void UseFastPaths(bool enabled) { SetFastPaths(enabled); }
 
 }  // namespace duvidiv

@@ -4,6 +4,7 @@
 // reuse its storage for another text, call NewSubjectVersion.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -16,8 +17,16 @@ struct SubjectKey {
   bool operator==(const SubjectKey&) const = default;
 };
 
-std::uint64_t CurrentSubjectVersion() noexcept;
-void NewSubjectVersion() noexcept;
+namespace detail {
+inline std::atomic<std::uint64_t> subjectVersion{1};
+}  // namespace detail
+
+inline std::uint64_t CurrentSubjectVersion() noexcept {
+  return detail::subjectVersion.load(std::memory_order_relaxed);
+}
+inline void NewSubjectVersion() noexcept {
+  detail::subjectVersion.fetch_add(1, std::memory_order_relaxed);
+}
 
 inline SubjectKey KeyOf(std::u16string_view S) noexcept {
   return {S.data(), S.size(), CurrentSubjectVersion()};

@@ -44,8 +44,8 @@ void rxIIF::ShrinkHint(const StartSet& context, bool disjoint) {
 }
 
 std::int32_t rxIIF::ShorterMain(std::u16string_view S) const {
-  // Every shorter main part ends inside its run of matching characters; the
-  // context fails at each end where it cannot start, so those are passed over.
+  // The context fails at every end where it cannot start: those windows are
+  // passed over, the main part's next match within the rest is the same.
   if (disjoint_) return -1;
   const rxFrame& m = mainFrame_;
   for (std::int32_t length = m.RxLength - 1; length >= 0; --length)

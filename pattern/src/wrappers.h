@@ -9,8 +9,8 @@ namespace duvidiv {
 
 class rxIIF final : public rxAtom {
  public:
-  // Set up by the optimiser when the main part is a repetition of single
-  // characters: shorter main parts are tried only where the context can start.
+  // Set up by the optimiser when the main part keeps its match in any smaller
+  // window holding it: shorter main parts are tried only where the context can start.
   void ShrinkHint(const StartSet& context, bool disjoint);
 
   bool Match(rxFrame& f, std::u16string_view S) override;
