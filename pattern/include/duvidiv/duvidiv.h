@@ -20,6 +20,6 @@ DUVIDIV_API std::shared_ptr<rxScanner> NewScanner();
 
 // Patterns compiled while fast paths are off run the plain matching
 // algorithm: slower, with the same results. For checking the fast paths.
-void UseFastPaths(bool enabled);
+DUVIDIV_API void UseFastPaths(bool enabled);
 
 }  // namespace duvidiv
