@@ -20,12 +20,12 @@ std::size_t IndexOf(Rx rx) { return static_cast<std::size_t>(rx); }
 // Released after the breakdowns of a run are built. Page writing still uses
 // the others (UnescapeAt, for one, needs EscapedAtRx).
 constexpr std::array kReleased = {
-    Rx::ShortDescRx,   Rx::DescribeTagRx,   Rx::ParamTagRx,      Rx::AuthorTagRx,
-    Rx::CopyrightTagRx, Rx::NoteTagRx,      Rx::CommentBlockRx,  Rx::CommentMarkerRx,
-    Rx::ConstDeclRx,   Rx::ConstHeadRx,     Rx::AsTypeRx,        Rx::WordRx,
-    Rx::LastWordRx,    Rx::ValueLeadRx,     Rx::LineJoinRx,      Rx::ImplementsRx,
-    Rx::TrailingIdentRx, Rx::SubDefRx,      Rx::ContinuationRx,  Rx::TagWordRx,
-    Rx::TrimRx,        Rx::FirstWordRx,     Rx::LineBreakRx,
+    Rx::ShortDescRx,     Rx::DescribeTagRx, Rx::ParamTagRx,     Rx::AuthorTagRx,
+    Rx::CopyrightTagRx,  Rx::NoteTagRx,     Rx::CommentBlockRx, Rx::CommentMarkerRx,
+    Rx::ConstDeclRx,     Rx::ConstHeadRx,   Rx::AsTypeRx,       Rx::WordRx,
+    Rx::LastWordRx,      Rx::ValueLeadRx,   Rx::LineJoinRx,     Rx::ImplementsRx,
+    Rx::TrailingIdentRx, Rx::SubDefRx,      Rx::ContinuationRx, Rx::TagWordRx,
+    Rx::TrimRx,          Rx::FirstWordRx,   Rx::LineBreakRx,
 };
 
 }  // namespace

@@ -29,7 +29,8 @@ void QmConstDef::Definition(std::u16string_view defText) {
   auto name = RemoveFirst(Rx::WordRx, head.rest);
   name_ = name.match.value_or(std::u16string());
   auto type = RemoveFirst(Rx::AsTypeRx, name.rest);
-  type_ = type.match ? FirstMatch(Rx::LastWordRx, *type.match).value_or(std::u16string()) : u"Variant";
+  type_ =
+      type.match ? FirstMatch(Rx::LastWordRx, *type.match).value_or(std::u16string()) : u"Variant";
   value_ = JoinContinuations(RemoveFirst(Rx::ValueLeadRx, type.rest).rest);
 }
 

@@ -30,16 +30,20 @@ void QmHeaderDef::ParseComment(std::u16string_view text) {
 
   // Not trimmed: a short description followed by a tag keeps its last blank.
   if (auto desc = FirstMatch(Rx::ShortDescRx, commentText_)) descShort_ = UnescapeAt(*desc);
-  if (auto tag = FirstMatch(Rx::DescribeTagRx, commentText_)) descLong_ = UnescapeAt(StripTag(*tag));
-  if (auto tag = FirstMatch(Rx::CopyrightTagRx, commentText_)) copyright_ = UnescapeAt(StripTag(*tag));
+  if (auto tag = FirstMatch(Rx::DescribeTagRx, commentText_))
+    descLong_ = UnescapeAt(StripTag(*tag));
+  if (auto tag = FirstMatch(Rx::CopyrightTagRx, commentText_))
+    copyright_ = UnescapeAt(StripTag(*tag));
   ExtractList(Rx::AuthorTagRx, authors_, u"extracting authors list");
   ExtractList(Rx::NoteTagRx, notes_, u"extracting notes list");
   ExtractList(Rx::RevisedTagRx, revisions_, u"extracting revision list");
 }
 
-void QmHeaderDef::ExtractList(Rx tagRx, NumberedList<std::u16string>& list, std::u16string_view msg) {
+void QmHeaderDef::ExtractList(Rx tagRx, NumberedList<std::u16string>& list,
+                              std::u16string_view msg) {
   StateChanged(msg);
-  ForEachMatch(tagRx, commentText_, [&](const std::u16string& tag) { list.Append(UnescapeAt(StripTag(tag))); });
+  ForEachMatch(tagRx, commentText_,
+               [&](const std::u16string& tag) { list.Append(UnescapeAt(StripTag(tag))); });
 }
 
 void QmHeaderDef::ExtractDeclarations(std::u16string_view text) {

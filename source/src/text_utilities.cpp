@@ -20,13 +20,17 @@ std::u16string StripTag(std::u16string_view text) {
   return TrimBlanks(RemoveFirst(Rx::TagWordRx, text).rest);
 }
 
-std::u16string JoinLines(std::u16string_view text) { return ReplaceAll(Rx::LineBreakRx, text, u" "); }
+std::u16string JoinLines(std::u16string_view text) {
+  return ReplaceAll(Rx::LineBreakRx, text, u" ");
+}
 
 std::u16string JoinContinuations(std::u16string_view text) {
   return ReplaceAll(Rx::LineJoinRx, text, u" ");
 }
 
-std::u16string UnescapeAt(std::u16string_view text) { return ReplaceAll(Rx::EscapedAtRx, text, u"@"); }
+std::u16string UnescapeAt(std::u16string_view text) {
+  return ReplaceAll(Rx::EscapedAtRx, text, u"@");
+}
 
 std::u16string StripQuotes(std::u16string_view text) {
   if (!text.empty() && text.front() == u'"') text.remove_prefix(1);

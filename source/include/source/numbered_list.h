@@ -18,7 +18,8 @@ class NumberedList {
 
   // Entry 0 to Count; raises 9 for any other index.
   const T& At(std::int16_t index) const {
-    if (index < 0 || index > Count()) common::raiseVb(common::vb::kSubscriptOutOfRange, kErrorSource);
+    if (index < 0 || index > Count())
+      common::raiseVb(common::vb::kSubscriptOutOfRange, kErrorSource);
     return entries_[static_cast<std::size_t>(index)];
   }
 

@@ -28,9 +28,13 @@ class QmHeaderDef {
   void OnStateChanged(StateListener listener) { stateChanged_ = std::move(listener); }
 
   // Interface names, each keyed by itself.
-  const common::KeyedCollection<std::u16string>& HImplemented() const noexcept { return implemented_; }
+  const common::KeyedCollection<std::u16string>& HImplemented() const noexcept {
+    return implemented_;
+  }
   // Names of the variables declared "WithEvents", each keyed by itself.
-  const common::KeyedCollection<std::u16string>& HWithEvents() const noexcept { return withEvents_; }
+  const common::KeyedCollection<std::u16string>& HWithEvents() const noexcept {
+    return withEvents_;
+  }
   // The records in source order, without keys.
   const common::KeyedCollection<QmConstDef>& HConstants() const noexcept { return constants_; }
   const common::KeyedCollection<QmExternDef>& HDeclares() const noexcept { return declares_; }
