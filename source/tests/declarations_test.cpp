@@ -133,6 +133,12 @@ TEST_F(DeclarationsTest, ExternalRoutineWithItsDocumentationBlock) {
   EXPECT_EQ(routine.Expose(), u"Public");
   EXPECT_EQ(routine.ProcDef(), u"Public Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)");
 
+  QmExternDef empty;
+  empty.CommentsAndProcDef(u"");
+  EXPECT_EQ(empty.ProcDef(), u"");
+  EXPECT_EQ(empty.Comments(), u"");
+  EXPECT_EQ(empty.ParamCount(), 0);
+
   QmExternDef bare;
   bare.CommentsAndProcDef(u"\r\nDeclare Function F Lib \"x\" () As Long");
   EXPECT_EQ(bare.Comments(), u"");

@@ -25,20 +25,21 @@ class QmHeaderDefTest : public testing::PatternSetTest {
   Texts messages;
 };
 
-Texts Authors(const QmHeaderDef& h) {
+// Entries 1 to count of a numbered list.
+template <class At>
+Texts Numbered(std::int16_t count, At at) {
   Texts list;
-  for (std::int16_t i = 1; i <= h.AuthorsCount(); ++i) list.push_back(h.Author(i));
+  for (std::int16_t i = 1; i <= count; ++i) list.push_back(at(i));
   return list;
+}
+Texts Authors(const QmHeaderDef& h) {
+  return Numbered(h.AuthorsCount(), [&](std::int16_t i) { return h.Author(i); });
 }
 Texts Revisions(const QmHeaderDef& h) {
-  Texts list;
-  for (std::int16_t i = 1; i <= h.RevisedCount(); ++i) list.push_back(h.Revised(i));
-  return list;
+  return Numbered(h.RevisedCount(), [&](std::int16_t i) { return h.Revised(i); });
 }
 Texts Notes(const QmHeaderDef& h) {
-  Texts list;
-  for (std::int16_t i = 1; i <= h.NotesCount(); ++i) list.push_back(h.Notes(i));
-  return list;
+  return Numbered(h.NotesCount(), [&](std::int16_t i) { return h.Notes(i); });
 }
 Texts Items(const common::KeyedCollection<std::u16string>& names) {
   Texts list;
