@@ -63,7 +63,7 @@ void Regex::TextChanged() {
   requiredKnown_ = false;
 }
 
-bool Regex::StartChar(char16_t c) {
+const std::uint64_t* Regex::StartChars() {
   const std::uint8_t* page = common::activeCodePage().byteTable();
   if (page != startCharsPage_) {
     startChars_.assign(65536 / 64, 0);
@@ -71,7 +71,7 @@ bool Regex::StartChar(char16_t c) {
       if (start_.start.codes.test(page[ch])) startChars_[ch >> 6] |= std::uint64_t{1} << (ch & 63);
     startCharsPage_ = page;
   }
-  return (startChars_[c >> 6] >> (c & 63)) & 1;
+  return startChars_.data();
 }
 
 bool Regex::RequiredFrom(std::size_t from) {
@@ -105,8 +105,11 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
     }
   }
   if (start_.start.anywhere) return q;
-  for (; q <= length_; ++q)
-    if (StartChar(text[static_cast<std::size_t>(q - 1)])) return q;
+  const std::uint64_t* starts = StartChars();
+  for (; q <= length_; ++q) {
+    const char16_t c = text[static_cast<std::size_t>(q - 1)];
+    if ((starts[c >> 6] >> (c & 63)) & 1) return q;
+  }
   return q == length_ + 1 && start_.start.atEnd ? q : past;
 }
 

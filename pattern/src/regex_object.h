@@ -42,8 +42,8 @@ class Regex final : public rxRegex {
   std::int32_t NextCandidate(std::int32_t q);
   // Whether the text still holds the required literal at or after index from.
   bool RequiredFrom(std::size_t from);
-  // Whether a character can be the first of a match.
-  bool StartChar(char16_t c);
+  // One bit per 16-bit character: can it be the first of a match?
+  const std::uint64_t* StartChars();
   // The text changed: what atoms and searches learnt about the old one is void.
   void TextChanged();
 

@@ -39,7 +39,8 @@ std::int32_t rxRepetition::Run(std::u16string_view S, std::int32_t pos, std::int
     const std::int32_t stop = pos + limit;
     if (runSet_) {
       const auto last = std::min<std::int32_t>(stop, static_cast<std::int32_t>(S.size()) + 1);
-      while (q < last && runSet_->Has(common::charCode(S[static_cast<std::size_t>(q - 1)]))) ++q;
+      const std::uint8_t* codes = common::activeCodePage().byteTable();
+      while (q < last && runSet_->Has(codes[S[static_cast<std::size_t>(q - 1)]])) ++q;
     } else {
       while (q < stop && child_->MatchesOne(S, q)) ++q;
     }

@@ -1,0 +1,35 @@
+#include "pattern_search.h"
+
+namespace duzadediv6 {
+
+std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text) {
+  const auto regex = Regex(rx);
+  if (!regex->FindFirst(text)) return std::nullopt;
+  return regex->MatchString();
+}
+
+Removal RemoveFirst(Rx rx, std::u16string_view text) {
+  const auto regex = Regex(rx);
+  Removal removal;
+  if (regex->FindFirst(text)) {
+    removal.match = regex->MatchString();
+    regex->Substitute(u"");
+  }
+  removal.rest = regex->Text();
+  return removal;
+}
+
+std::u16string ReplaceAll(Rx rx, std::u16string_view text, std::u16string_view replacement) {
+  const auto regex = Regex(rx);
+  for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
+    regex->Substitute(replacement);
+  return regex->Text();
+}
+
+std::u16string LeadingScope(std::u16string_view definition) {
+  const auto lead = FirstMatch(Rx::ScopeLeadRx, definition);
+  if (!lead) return {};
+  return FirstMatch(Rx::ScopeWordRx, *lead).value_or(std::u16string());
+}
+
+}  // namespace duzadediv6

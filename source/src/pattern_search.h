@@ -1,0 +1,40 @@
+// The few ways the records run a pattern object of the shared set.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "source/qm_globals.h"
+
+namespace duzadediv6 {
+
+// The first match of rx in text.
+std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text);
+
+// The first match of rx in text removed: the object substitutes the empty text
+// for it, and rest is the object's text afterwards (text itself when nothing
+// was found).
+struct Removal {
+  std::optional<std::u16string> match;
+  std::u16string rest;
+};
+Removal RemoveFirst(Rx rx, std::u16string_view text);
+
+// Every match of rx in text replaced by replacement, in one pass of the object.
+std::u16string ReplaceAll(Rx rx, std::u16string_view text, std::u16string_view replacement);
+
+// The scope keyword a definition starts with, after blanks: "Public",
+// "Private", "Dim", "Friend", or empty.
+std::u16string LeadingScope(std::u16string_view definition);
+
+// Calls visit with each match of rx in text, left to right. visit must not
+// search with the same pattern object.
+template <class Visit>
+void ForEachMatch(Rx rx, std::u16string_view text, Visit&& visit) {
+  const auto regex = Regex(rx);
+  for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
+    visit(regex->MatchString());
+}
+
+}  // namespace duzadediv6

@@ -1,0 +1,119 @@
+// The pattern set's lifecycle and the text utilities.
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "source/qm_header_def.h"
+#include "source/qm_proc_def.h"
+#include "source_test_support.h"
+
+namespace duzadediv6 {
+namespace {
+
+using testing::Lines;
+using testing::PatternSetTest;
+using testing::Utf8;
+
+using QmGlobalsTest = PatternSetTest;
+
+using Utility = std::u16string (*)(std::u16string_view);
+
+TEST_F(QmGlobalsTest, TextUtilities) {
+  struct Case {
+    const char* utility;
+    Utility apply;
+    std::u16string text;
+    std::u16string expected;
+  } cases[] = {
+      {"CleanComment", CleanComment,
+       Lines({u"'** Adds two numbers.", u"'* @param a first number", u"'*"}),
+       u"Adds two numbers. @param a first number"},
+      {"CleanComment", CleanComment, u"'***   Title", u"Title"},
+      {"CleanComment", CleanComment, Lines({u"'** one", u"'", u"'* two"}), u"one two"},
+      {"CleanComment", CleanComment, Lines({u"  '** a * b  ", u"\t'*\ttwo\t"}), u"a * b two"},
+      {"CleanComment", CleanComment, u"' a * b", u"a * b"},
+      {"CleanComment", CleanComment, u"", u""},
+      {"TrimBlanks", TrimBlanks, u"  a b  ", u"a b"},
+      {"TrimBlanks", TrimBlanks, u" \t \t", u""},
+      {"TrimBlanks", TrimBlanks, u"a", u"a"},
+      {"TrimBlanks", TrimBlanks, u"\ta\t", u"a"},
+      {"TrimBlanks", TrimBlanks, u"", u""},
+      {"StripTag", StripTag, u"@note  first draft ", u"first draft"},
+      {"StripTag", StripTag, u"@param x see @@home", u"x see @@home"},
+      {"StripTag", StripTag, u" no tag ", u"no tag"},
+      {"JoinLines", JoinLines, Lines({u"a", u"", u"b"}), u"a b"},
+      {"JoinLines", JoinLines, u"a \r\n\t b\nc\rd", u"a b c d"},
+      {"JoinLines", JoinLines, u"one line", u"one line"},
+      {"JoinContinuations", JoinContinuations, u"1 + _\r\n    2", u"1 + 2"},
+      {"JoinContinuations", JoinContinuations, u"My_Type _x", u"My_Type _x"},
+      {"UnescapeAt", UnescapeAt, u"price @@ 5", u"price @ 5"},
+      {"UnescapeAt", UnescapeAt, u"@@@@", u"@@"},
+      {"UnescapeAt", UnescapeAt, u"@@@", u"@@"},
+      {"UnescapeAt", UnescapeAt, u"a@b", u"a@b"},
+      {"StripQuotes", StripQuotes, u"\"kernel32\"", u"kernel32"},
+      {"StripQuotes", StripQuotes, u"\"", u""},
+      {"StripQuotes", StripQuotes, u"plain", u"plain"},
+      {"StripQuotes", StripQuotes, u"\"open", u"open"},
+      {"StripQuotes", StripQuotes, u"", u""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.apply(c.text), c.expected) << c.utility << " of " << Utf8(c.text);
+}
+
+TEST_F(QmGlobalsTest, ReleaseKeepsTheFifteenThatPageWritingUses) {
+  const std::array kept = {Rx::RevisedTagRx,  Rx::ReturnsTagRx, Rx::ScopeLeadRx,    Rx::ScopeWordRx,
+                           Rx::VarDeclRx,     Rx::VarItemRx,    Rx::VarScopeRx,     Rx::VarNameRx,
+                           Rx::AsClauseRx,    Rx::WithEventsRx, Rx::DeclareBlockRx, Rx::DeclareRx,
+                           Rx::DeclareNameRx, Rx::QuotedRx,     Rx::EscapedAtRx};
+  ReleasePatterns();
+  int compiled = 0;
+  for (std::size_t i = 0; i < kPatternCount; ++i) {
+    const auto rx = static_cast<Rx>(i);
+    const bool shouldStay = std::find(kept.begin(), kept.end(), rx) != kept.end();
+    EXPECT_EQ(IsCompiled(rx), shouldStay) << Utf8(kSourcePatterns[i].name);
+    compiled += IsCompiled(rx);
+  }
+  EXPECT_EQ(compiled, 15);
+  EXPECT_EQ(UnescapeAt(u"a@@b"), u"a@b");
+
+  std::u16string source;
+  EXPECT_EQ(testing::ErrorNumber([] { TrimBlanks(u" a "); }, &source), common::vb::kObjectNotSet);
+  EXPECT_EQ(source, kErrorSource);
+
+  CompilePatterns();
+  for (std::size_t i = 0; i < kPatternCount; ++i) EXPECT_TRUE(IsCompiled(static_cast<Rx>(i)));
+  EXPECT_EQ(TrimBlanks(u" a "), u"a");
+}
+
+TEST_F(QmGlobalsTest, CompilingAgainReplacesTheObjectsAndChangesNoResult) {
+  const auto before = Regex(Rx::ShortDescRx);
+  CompilePatterns();
+  EXPECT_NE(Regex(Rx::ShortDescRx), before);
+  EXPECT_EQ(Regex(Rx::ShortDescRx)->Pattern(), PatternText(Rx::ShortDescRx));
+  EXPECT_EQ(CleanComment(Lines({u"'** a", u"'*"})), u"a");
+}
+
+TEST_F(QmGlobalsTest, RecordsReuseTheCompiledObjects) {
+  std::array<std::shared_ptr<duvidiv::rxRegex>, kPatternCount> objects;
+  for (std::size_t i = 0; i < kPatternCount; ++i) objects[i] = Regex(static_cast<Rx>(i));
+
+  QmHeaderDef header;
+  header.Definition(Lines({u"'** Header.", u"'* @author me", u"Implements IThing",
+                           u"Public Const Max As Long = 10", u"Dim WithEvents w As Widget",
+                           u"'** Beeps.", u"'* @param ms how long",
+                           u"Private Declare Sub Beep Lib \"k32\" (ByVal ms As Long)"}));
+  QmProcDef proc;
+  proc.ProcDefinition(u"Public Function Max(a, b)");
+  proc.Comments(Lines({u"'** Larger.", u"'* @param a first", u"'* @returns the larger"}));
+  ASSERT_EQ(header.HDeclares().count(), 1);
+  ASSERT_EQ(proc.ParamCount(), 1);
+
+  for (std::size_t i = 0; i < kPatternCount; ++i) {
+    const auto rx = static_cast<Rx>(i);
+    EXPECT_EQ(Regex(rx), objects[i]) << Utf8(kSourcePatterns[i].name);
+    EXPECT_EQ(Regex(rx)->Pattern(), PatternText(rx)) << Utf8(kSourcePatterns[i].name);
+  }
+}
+
+}  // namespace
+}  // namespace duzadediv6
