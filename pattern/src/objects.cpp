@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "duvidiv/duvidiv.h"
 
