@@ -62,15 +62,23 @@ bool HasControls(std::int32_t type) {
 
 // Whether text starts with prefix, without regard to case.
 bool StartsWithText(std::u16string_view text, std::u16string_view prefix) {
-  return text.size() >= prefix.size() && common::equalsIgnoreCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() &&
+         common::equalsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
-// The first name of names that, followed by an underscore, starts the
-// procedure's name; on a match the procedure belongs to that name.
+// Whether the procedure's name starts with the owner's name and an underscore:
+// "Timer1_Timer" belongs to "timer1", "cmdOKClick" not to "cmdOK".
+bool BelongsTo(std::u16string_view procName, std::u16string_view owner) {
+  return StartsWithText(procName, owner) && procName.size() > owner.size() &&
+         procName[owner.size()] == u'_';
+}
+
+// The first name of names that owns the procedure; on a match the procedure
+// gets the category and that name.
 template <class Names>
 bool ClaimByPrefix(QmProcDef& pdef, const Names& names, std::u16string_view category) {
   for (const std::u16string& name : names) {
-    if (!StartsWithText(pdef.PName(), name + u"_")) continue;
+    if (!BelongsTo(pdef.PName(), name)) continue;
     pdef.BaseName(name);
     pdef.BaseType(std::u16string(category));
     return true;
