@@ -22,11 +22,14 @@ namespace duzadediv6 {
 namespace {
 
 std::string Module(int procedures) {
-  std::string text = "Attribute VB_Name = \"modBig\"\r\nOption Explicit\r\nPrivate mTotal As Long\r\n";
+  std::string text =
+      "Attribute VB_Name = \"modBig\"\r\nOption Explicit\r\nPrivate mTotal As Long\r\n";
   for (int i = 0; i < procedures; ++i) {
     const auto n = std::to_string(i);
-    text += "\r\n'** Adds to the total " + n + ".\r\n'* @param a what to add\r\n'* @returns the total\r\n'*\r\n";
-    text += "Public Function Add" + n + "(ByVal a As Long, _\r\n        ByVal b As Long) As Long\r\n";
+    text += "\r\n'** Adds to the total " + n +
+            ".\r\n'* @param a what to add\r\n'* @returns the total\r\n'*\r\n";
+    text +=
+        "Public Function Add" + n + "(ByVal a As Long, _\r\n        ByVal b As Long) As Long\r\n";
     text += "    mTotal = mTotal + a + b\r\n    Add" + n + " = mTotal\r\nEnd Function\r\n";
   }
   return text;
@@ -74,16 +77,15 @@ void Measure(const Case& c, const std::filesystem::path& folder) {
         << (form ? "Form=" + file : "Module=modBig; " + file) << "\r\n";
 
     std::shared_ptr<vbide::VBComponent> component;
-    const double load = Seconds([&] {
-      component = vbide::LoadProject(folder / "Bench.vbp")->VBComponents()->Item(1);
-    });
+    const double load = Seconds(
+        [&] { component = vbide::LoadProject(folder / "Bench.vbp")->VBComponents()->Item(1); });
     std::size_t procedures = 0, controls = 0;
     const double extract = Seconds([&] {
       QmBreakDown breakdown;
       breakdown.Developer(true);
       breakdown.Extract(component);
-      procedures = static_cast<std::size_t>(breakdown.Subroutines().count() +
-                                            breakdown.Functions().count());
+      procedures =
+          static_cast<std::size_t>(breakdown.Subroutines().count() + breakdown.Functions().count());
       controls = static_cast<std::size_t>(breakdown.Controls().count());
     });
     std::printf("%-34s %7d %-10s load %8.3f s   extract %8.3f s   (%zu procedures, %zu controls)\n",
@@ -105,8 +107,8 @@ int Main(int argc, char** argv) {
   }
 
   std::random_device random;
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("break-down-bench-" + std::to_string(random()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("break-down-bench-" + std::to_string(random()));
   std::filesystem::create_directories(folder);
   const std::vector<Case> cases = {
       {"module of documented procedures", "procedures", {1000, 4000, 16000}, "modBig.bas", Module},

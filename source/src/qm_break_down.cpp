@@ -46,7 +46,8 @@ std::u16string LinkName(std::u16string_view name, std::int32_t kind) {
 }
 
 // Whether the designer of a component of this type holds controls: forms,
-// MDI forms, property pages, user controls and user documents.
+// property pages, user controls, user documents, and MDI forms, whose picture
+// boxes and menus raise events like the controls of any other form.
 bool HasControls(std::int32_t type) {
   switch (type) {
     case vbide::ComponentType::VBForm:
@@ -89,8 +90,7 @@ bool ClaimByPrefix(QmProcDef& pdef, const Names& names, std::u16string_view cate
 // The statement that starts on line, continuation lines joined: each " _" at
 // a line end becomes one blank and the next line follows as it is, its
 // indentation included. The walk stops at the module's last line.
-std::u16string ReadLogicalLine(const vbide::CodeModule& cm, std::int32_t line,
-                               std::int32_t total) {
+std::u16string ReadLogicalLine(const vbide::CodeModule& cm, std::int32_t line, std::int32_t total) {
   std::u16string text = cm.Lines(line, 1);
   const auto continuation = Regex(Rx::ContinuationRx);
   while (line < total && continuation->FindFirst(text)) {

@@ -1,7 +1,6 @@
 // The breakdown on odd input: an object model whose calls fail, controls that
 // cannot be read, containers nested ten thousand deep, and procedures far
 // beyond the lines a 16-bit number can count.
-#include <map>
 #include <utility>
 
 #include "break_down_test_support.h"
@@ -77,7 +76,8 @@ class FakeCollection : public vbide::Collection<T> {
   std::int32_t Count() const override { return static_cast<std::int32_t>(items_.size()); }
   std::shared_ptr<T> Item(std::int32_t index) const override {
     if (index == failAt_) Fail(u"Item");
-    if (index < 1 || index > Count()) common::raiseVb(common::vb::kSubscriptOutOfRange, u"FakeModel");
+    if (index < 1 || index > Count())
+      common::raiseVb(common::vb::kSubscriptOutOfRange, u"FakeModel");
     return items_[static_cast<std::size_t>(index - 1)].second;
   }
   std::shared_ptr<T> Item(std::u16string_view name) const override {
@@ -93,7 +93,8 @@ class FakeCollection : public vbide::Collection<T> {
 
 class FakeProperty : public vbide::Property {
  public:
-  FakeProperty(std::u16string name, common::Variant value) : name_(std::move(name)), value_(std::move(value)) {}
+  FakeProperty(std::u16string name, common::Variant value)
+      : name_(std::move(name)), value_(std::move(value)) {}
   std::u16string Name() const override { return name_; }
   common::Variant Value() const override { return value_; }
 
@@ -105,9 +106,9 @@ class FakeProperty : public vbide::Property {
 // A control whose "Name" property holds name, or which has no "Name" when
 // name is empty; Properties, ContainedVBControls or one of the contained
 // controls fail where asked to.
-struct FakeControlSpec {
+struct FakeControlShape {
   std::u16string name;
-  std::vector<FakeControlSpec> children = {};
+  std::vector<FakeControlShape> children = {};
   bool failProperties = false;
   bool failContained = false;
   std::int32_t failChild = 0;  // position of a contained control that fails
@@ -115,32 +116,33 @@ struct FakeControlSpec {
 
 class FakeControl : public vbide::VBControl {
  public:
-  explicit FakeControl(const FakeControlSpec& spec) : spec_(spec) {}
+  explicit FakeControl(const FakeControlShape& shape) : shape_(shape) {}
   std::u16string ClassName() const override { return u"VB.Frame"; }
   std::shared_ptr<vbide::Collection<vbide::Property>> Properties() const override {
-    if (spec_.failProperties) Fail(u"Properties");
+    if (shape_.failProperties) Fail(u"Properties");
     std::vector<std::pair<std::u16string, std::shared_ptr<vbide::Property>>> properties = {
         {u"Caption", std::make_shared<FakeProperty>(u"Caption", u"x")}};
-    if (!spec_.name.empty())
-      properties.emplace_back(u"Name", std::make_shared<FakeProperty>(u"Name", spec_.name));
+    if (!shape_.name.empty())
+      properties.emplace_back(u"Name", std::make_shared<FakeProperty>(u"Name", shape_.name));
     return std::make_shared<FakeCollection<vbide::Property>>(std::move(properties));
   }
   std::shared_ptr<vbide::Collection<vbide::VBControl>> ContainedVBControls() const override;
 
  private:
-  FakeControlSpec spec_;
+  FakeControlShape shape_;
 };
 
 std::shared_ptr<vbide::Collection<vbide::VBControl>> Controls(
-    const std::vector<FakeControlSpec>& specs, std::int32_t failAt = 0) {
+    const std::vector<FakeControlShape>& shapes, std::int32_t failAt = 0) {
   std::vector<std::pair<std::u16string, std::shared_ptr<vbide::VBControl>>> items;
-  for (const auto& spec : specs) items.emplace_back(spec.name, std::make_shared<FakeControl>(spec));
+  for (const auto& shape : shapes)
+    items.emplace_back(shape.name, std::make_shared<FakeControl>(shape));
   return std::make_shared<FakeCollection<vbide::VBControl>>(std::move(items), failAt);
 }
 
 std::shared_ptr<vbide::Collection<vbide::VBControl>> FakeControl::ContainedVBControls() const {
-  if (spec_.failContained) Fail(u"ContainedVBControls");
-  return Controls(spec_.children, spec_.failChild);
+  if (shape_.failContained) Fail(u"ContainedVBControls");
+  return Controls(shape_.children, shape_.failChild);
 }
 
 // A designer whose controls are given, or whose control collection fails when null.
@@ -189,7 +191,9 @@ class BreakDownOddInput : public testing::PatternSetTest {
     edges_ = testing::LoadQuietly(testing::BreakdownFixture("edges/Edges.vbp"))->ActiveVBProject();
   }
   static void TearDownTestSuite() { edges_.reset(); }
-  static std::shared_ptr<vbide::VBComponent> Form() { return edges_->VBComponents()->Item(u"frmEdges"); }
+  static std::shared_ptr<vbide::VBComponent> Form() {
+    return edges_->VBComponents()->Item(u"frmEdges");
+  }
 
   static std::shared_ptr<vbide::VBProject> edges_;
 };
@@ -210,7 +214,10 @@ TEST_F(BreakDownOddInput, AFailingCallEndsExtractAndKeepsWhatWasFilled) {
            Case{u"CountOfLines", 1, true, 7, {}},
            Case{u"ProcOfLine", 1, true, 7, {}},
            Case{u"ProcBodyLine", 3, true, 7, {u"tmrpoll_Timer", u"cmdOKClick"}},
-           Case{u"ProcCountLines", 7, true, 7,
+           Case{u"ProcCountLines",
+                7,
+                true,
+                7,
                 {u"tmrpoll_Timer", u"cmdOKClick", u"Form_Resize", u"mTicker_Tick",
                  u"txtName_Change", u"IThing_Refresh"}},
        }) {
@@ -218,7 +225,9 @@ TEST_F(BreakDownOddInput, AFailingCallEndsExtractAndKeepsWhatWasFilled) {
     auto code = std::make_shared<FaultyCodeModule>(Form()->CodeModule(), c.member, c.call);
     QmBreakDown breakdown;
     breakdown.Developer(true);
-    EXPECT_EQ(ErrorNumber([&] { breakdown.Extract(std::make_shared<FakeComponent>(Form(), code, nullptr)); }),
+    EXPECT_EQ(ErrorNumber([&] {
+                breakdown.Extract(std::make_shared<FakeComponent>(Form(), code, nullptr));
+              }),
               kInjected);
     EXPECT_EQ(breakdown.Header().HWithEvents().count(), c.header ? 1 : 0);
     EXPECT_EQ(breakdown.Controls().count(), static_cast<std::int32_t>(c.controls));
@@ -227,7 +236,8 @@ TEST_F(BreakDownOddInput, AFailingCallEndsExtractAndKeepsWhatWasFilled) {
 
   // The designer's control collection cannot be had.
   QmBreakDown breakdown;
-  auto component = std::make_shared<FakeComponent>(Form(), nullptr, std::make_shared<FakeDesigner>(nullptr));
+  auto component =
+      std::make_shared<FakeComponent>(Form(), nullptr, std::make_shared<FakeDesigner>(nullptr));
   EXPECT_EQ(ErrorNumber([&] { breakdown.Extract(component); }), kInjected);
   EXPECT_EQ(breakdown.Header().HImplemented().count(), 1);
   EXPECT_TRUE(breakdown.Controls().empty());
@@ -238,7 +248,7 @@ TEST_F(BreakDownOddInput, ControlsThatCannotBeReadAreSkipped) {
   // Only the failing step is lost: a control whose properties fail, one
   // without a name, a name already listed (in other case), a collection item
   // that fails, and a container whose contents fail.
-  const std::vector<FakeControlSpec> specs = {
+  const std::vector<FakeControlShape> shapes = {
       {u"cmdOK"},
       {u"lost", {}, true},
       {u""},
@@ -246,7 +256,7 @@ TEST_F(BreakDownOddInput, ControlsThatCannotBeReadAreSkipped) {
       {u"fraOuter", {{u"hidden"}}, false, true},
       {u"lblTail"},
   };
-  auto designer = std::make_shared<FakeDesigner>(Controls(specs));
+  auto designer = std::make_shared<FakeDesigner>(Controls(shapes));
   const Extraction form(std::make_shared<FakeComponent>(Form(), nullptr, designer), true);
   EXPECT_EQ(testing::ControlNames(*form.breakdown),
             (Texts{u"cmdOK", u"picBar", u"txtName", u"gone", u"fraOuter", u"lblTail"}));
@@ -264,7 +274,8 @@ TEST_F(BreakDownOddInput, TenThousandNestedContainers) {
   frm += "Private Sub fra9999_Click()\r\nEnd Sub\r\n\r\nPrivate Sub lblLast_Click()\r\nEnd Sub\r\n";
   testing::TempFolder folder;
   folder.Write("frmDeep.frm", frm);
-  const auto project = testing::LoadQuietly(folder.Write("Deep.vbp", "Type=Exe\r\nForm=frmDeep.frm\r\n"));
+  const auto project =
+      testing::LoadQuietly(folder.Write("Deep.vbp", "Type=Exe\r\nForm=frmDeep.frm\r\n"));
 
   const Extraction deep(project->ActiveVBProject()->VBComponents()->Item(u"frmDeep"), true);
   Texts expected;
@@ -277,12 +288,16 @@ TEST_F(BreakDownOddInput, TenThousandNestedContainers) {
 
 TEST_F(BreakDownOddInput, ProceduresBeyondLine32767AreDocumented) {
   // A first procedure of 70 000 lines pushes the second past both 32 767 and 65 535.
-  std::string bas = "Attribute VB_Name = \"modLong\"\r\nOption Explicit\r\n\r\nPublic Sub First()\r\n";
+  std::string bas =
+      "Attribute VB_Name = \"modLong\"\r\nOption Explicit\r\n\r\nPublic Sub First()\r\n";
   for (int i = 0; i < 70000; ++i) bas += "    n = n + 1\r\n";
-  bas += "End Sub\r\n\r\n'** Far away.\r\n'*\r\nPublic Sub Far(ByVal a As Long, _\r\n    ByVal b As Long)\r\nEnd Sub\r\n";
+  bas +=
+      "End Sub\r\n\r\n'** Far away.\r\n'*\r\nPublic Sub Far(ByVal a As Long, _\r\n    ByVal b As "
+      "Long)\r\nEnd Sub\r\n";
   testing::TempFolder folder;
   folder.Write("modLong.bas", bas);
-  const auto project = testing::LoadQuietly(folder.Write("Long.vbp", "Type=Exe\r\nModule=modLong; modLong.bas\r\n"));
+  const auto project =
+      testing::LoadQuietly(folder.Write("Long.vbp", "Type=Exe\r\nModule=modLong; modLong.bas\r\n"));
 
   const Extraction module(project->ActiveVBProject()->VBComponents()->Item(u"modLong"), false);
   ASSERT_EQ(testing::Links(module->Subroutines()), (Texts{u"First", u"Far"}));

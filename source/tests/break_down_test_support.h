@@ -34,9 +34,8 @@ inline std::filesystem::path BreakdownFixture(const std::string& relative) {
 // The projects of a .vbp or .vbg file; every warning of the load is a failure.
 inline std::shared_ptr<vbide::VBE> LoadQuietly(const std::filesystem::path& path) {
   Texts warnings;
-  auto vbe = vbide::LoadEnvironment(path, 1252, [&](const vbide::Warning& warning) {
-    warnings.push_back(warning.text());
-  });
+  auto vbe = vbide::LoadEnvironment(
+      path, 1252, [&](const vbide::Warning& warning) { warnings.push_back(warning.text()); });
   for (const auto& warning : warnings) ADD_FAILURE() << common::toUtf8(warning);
   return vbe;
 }
@@ -85,9 +84,13 @@ struct Summary {
 
 inline Summary Summarize(const std::shared_ptr<vbide::VBComponent>& component) {
   const Extraction developer(component, true);
-  Summary summary{Links(developer->Subroutines()), Links(developer->Functions()),
-                  Links(developer->Properties()), ControlNames(*developer.breakdown),
-                  {}, u"----", {}};
+  Summary summary{Links(developer->Subroutines()),
+                  Links(developer->Functions()),
+                  Links(developer->Properties()),
+                  ControlNames(*developer.breakdown),
+                  {},
+                  u"----",
+                  {}};
   for (const auto* list :
        {&developer->Properties(), &developer->Functions(), &developer->Subroutines()})
     for (const auto& procedure : *list)
@@ -113,7 +116,7 @@ inline void PrintTo(const Texts& texts, std::ostream* os) {
 
 inline void PrintTo(const Summary& s, std::ostream* os) {
   const std::pair<const char*, const Texts*> parts[] = {
-      {"subs", &s.subroutines}, {"functions", &s.functions}, {"properties", &s.properties},
+      {"subs", &s.subroutines},  {"functions", &s.functions}, {"properties", &s.properties},
       {"controls", &s.controls}, {"owned", &s.owned},         {"user", &s.user}};
   for (const auto& [label, texts] : parts) {
     *os << "\n  " << label << " ";
@@ -140,7 +143,8 @@ class TempFolder {
 
   std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
     const auto file = path_ / name;
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
 

@@ -79,8 +79,7 @@ const std::map<std::u16string, Summary>& Expected() {
         {},
         {u"IShape_Area_get"},
         {},
-        {u"IShape_Area_get impl IShape", u"IShape_Draw impl IShape",
-         u"mButton_Click with mButton"},
+        {u"IShape_Area_get impl IShape", u"IShape_Draw impl IShape", u"mButton_Click with mButton"},
         u"GIW-",
         {}}},
 
@@ -124,9 +123,9 @@ const std::map<std::u16string, Summary>& Expected() {
 TEST(BreakDownWalk, EveryComponentOfEveryFixtureProject) {
   CompilePatterns();
   std::set<std::u16string> seen;
-  for (const auto& path : {testing::VbideFixture("kinds/Kinds.vbg"),
-                           testing::VbideFixture("basics/Basics.vbp"),
-                           testing::BreakdownFixture("edges/Edges.vbp")}) {
+  for (const auto& path :
+       {testing::VbideFixture("kinds/Kinds.vbg"), testing::VbideFixture("basics/Basics.vbp"),
+        testing::BreakdownFixture("edges/Edges.vbp")}) {
     SCOPED_TRACE(path.string());
     const auto vbe = testing::LoadQuietly(path);
     for (const auto& project : *vbe->VBProjects()) {

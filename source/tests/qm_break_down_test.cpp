@@ -71,11 +71,11 @@ TEST_F(QmBreakDownTest, LinesAndCommentsOfEachProcedure) {
     std::int32_t start, body, count;
     std::u16string_view descShort;
   };
-  for (const Case& c : {Case{u"Accumulate", 4, 13, 14, u"Adds a value to the total."},
-                        Case{u"Tick", 18, 18, 2, u""}, Case{u"Helper", 20, 20, 2, u""},
-                        Case{u"Total_get", 22, 25, 6, u"The running total."},
-                        Case{u"Total_let", 28, 29, 3, u""}, Case{u"Owner_set", 31, 31, 2, u""},
-                        Case{u"Last", 33, 33, 1, u""}}) {
+  for (const Case& c :
+       {Case{u"Accumulate", 4, 13, 14, u"Adds a value to the total."},
+        Case{u"Tick", 18, 18, 2, u""}, Case{u"Helper", 20, 20, 2, u""},
+        Case{u"Total_get", 22, 25, 6, u"The running total."}, Case{u"Total_let", 28, 29, 3, u""},
+        Case{u"Owner_set", 31, 31, 2, u""}, Case{u"Last", 33, 33, 1, u""}}) {
     SCOPED_TRACE(testing::Utf8(c.link));
     const auto& p = Procedure(*docs.breakdown, c.link);
     EXPECT_EQ(p.PStartLine(), c.start);
@@ -86,8 +86,9 @@ TEST_F(QmBreakDownTest, LinesAndCommentsOfEachProcedure) {
 
   // The block among plain comments and blank lines documents the procedure.
   const auto& accumulate = Procedure(*docs.breakdown, u"Accumulate");
-  EXPECT_EQ(accumulate.Comments(), u"Adds a value to the total. @param Value what to add "
-                                   u"@returns the new total");
+  EXPECT_EQ(accumulate.Comments(),
+            u"Adds a value to the total. @param Value what to add "
+            u"@returns the new total");
   ASSERT_EQ(accumulate.ParamCount(), 1);
   EXPECT_EQ(accumulate.Param(1).PName(), u"Value");
   EXPECT_EQ(accumulate.Param(1).PDesc(), u"what to add");
@@ -112,10 +113,10 @@ TEST_F(QmBreakDownTest, GeneralProceduresHaveNoCategoryOrOwner) {
 }
 
 TEST_F(QmBreakDownTest, ProgressMessagesInOrderOnlyThoseThatOccur) {
-  const Texts header = {u"extracting authors list",          u"extracting notes list",
-                        u"extracting revision list",         u"extracting constant declarations",
+  const Texts header = {u"extracting authors list",           u"extracting notes list",
+                        u"extracting revision list",          u"extracting constant declarations",
                         u"extracting implemented interfaces", u"extracting external declarations",
-                        u"extracting variable declarations", u"extracting event sources"};
+                        u"extracting variable declarations",  u"extracting event sources"};
   auto expect = [](std::initializer_list<Texts> parts) {
     Texts all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
