@@ -215,7 +215,7 @@ class Generator:
             w.extend(self.header_block(name, long_block=r.random() < 0.02))
         w.append("")
         standard = kind == "Module"
-        if kind == "Class" and self.interfaces and r.random() < 0.4:
+        if kind == "Class" and self.interfaces and r.random() < 0.6:
             for iface in r.sample(self.interfaces, min(len(self.interfaces), r.randint(1, 2))):
                 w.append("Implements %s" % iface)
             w.append("")
