@@ -629,6 +629,8 @@ def worst_case(kind, out, project_name, size):
         lines.append("'*")
         for k in range(1000):
             lines.append("' plain comment line %d after the block, with some words" % k)
+        # A declaration after the comments keeps them in the declarations section.
+        lines.append("Private mCount As Long")
     elif kind == "long-line":
         chars = size or 100000
         line = 'Private Const LONG_TEXT As String = "SELECT"'
