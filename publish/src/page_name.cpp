@@ -1,6 +1,7 @@
 #include "publish/page_name.h"
 
 #include "common/text.h"
+#include "publish/fill_placeholders.h"
 
 namespace duzadediv6 {
 
@@ -14,6 +15,11 @@ constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::u16string_view kReserved = u":*?\"<>|";
 
 }  // namespace
+
+std::u16string PageFileName(std::u16string_view name, std::u16string_view prefix) {
+  const common::Variant args[] = {std::u16string(name), std::u16string(prefix)};
+  return FillPlaceholders(u"%1_%2_doc.htm", args);
+}
 
 std::u16string PageNameProblem(std::u16string_view name) {
   if (name.empty()) return u"is empty";

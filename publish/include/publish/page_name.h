@@ -8,6 +8,10 @@
 
 namespace duzadediv6 {
 
+// The file name of a page: name + "_" + prefix + "_doc.htm", built with
+// FillPlaceholders from "%1_%2_doc.htm" ("frmMain_frm_doc.htm").
+std::u16string PageFileName(std::u16string_view name, std::u16string_view prefix);
+
 // Why name cannot be a page's file name inside the output folder ("holds a
 // path separator", ...), or the empty text when it can.
 std::u16string PageNameProblem(std::u16string_view name);

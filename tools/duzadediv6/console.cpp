@@ -1,0 +1,82 @@
+#include "console.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "common/text.h"
+
+namespace duzadediv6::cli {
+
+namespace {
+
+std::size_t TerminalWidth() {
+  winsize size{};
+  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 80;
+}
+
+// At most width characters, so that the status line never wraps.
+std::u16string Fit(std::u16string text, std::size_t width) {
+  if (text.size() > width) text.resize(width);
+  return text;
+}
+
+void WriteStderr(const std::string& bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+Console::Progress Console::Detect(bool quiet) {
+  if (quiet) return Progress::None;
+  return isatty(STDERR_FILENO) ? Progress::StatusLine : Progress::Lines;
+}
+
+void Console::State(std::int32_t, const std::u16string& text) {
+  state_ = text;
+  major_.clear();
+  minor_.clear();
+  if (progress_ == Progress::Lines && !text.empty()) Line(common::toUtf8(text));
+  if (progress_ == Progress::StatusLine) DrawStatus();
+}
+
+void Console::Major(const std::u16string& text) {
+  major_ = text;
+  minor_.clear();
+  if (progress_ == Progress::Lines) Line("  " + common::toUtf8(text));
+  if (progress_ == Progress::StatusLine) DrawStatus();
+}
+
+void Console::Minor(const std::u16string& text) {
+  minor_ = text;
+  if (progress_ == Progress::StatusLine) DrawStatus();
+}
+
+void Console::Message(const std::u16string& text) {
+  ClearStatus();
+  Line(common::toUtf8(text));
+}
+
+void Console::Line(const std::string& utf8) { WriteStderr(utf8 + "\n"); }
+
+void Console::DrawStatus() {
+  std::u16string status = state_;
+  for (const auto* part : {&major_, &minor_}) {
+    if (part->empty()) continue;
+    if (!status.empty()) status += u" - ";
+    status += *part;
+  }
+  WriteStderr("\r" + common::toUtf8(Fit(status, TerminalWidth() - 1)) + "\x1b[K");
+  statusShown_ = true;
+}
+
+void Console::ClearStatus() {
+  if (!statusShown_) return;
+  WriteStderr("\r\x1b[K");
+  statusShown_ = false;
+}
+
+}  // namespace duzadediv6::cli
