@@ -23,6 +23,23 @@ std::u16string Fit(std::u16string text, std::size_t width) {
   return text;
 }
 
+// Control characters of a text (a hostile component name may hold an escape
+// sequence) are shown as \xNN instead of reaching the terminal.
+std::string Printable(const std::u16string& text) {
+  std::u16string shown;
+  for (char16_t c : text) {
+    if (c >= 0x20 && c != 0x7F) {
+      shown += c;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    shown += u"\\x";
+    shown += static_cast<char16_t>(kHex[c >> 4]);
+    shown += static_cast<char16_t>(kHex[c & 0xF]);
+  }
+  return common::toUtf8(shown);
+}
+
 void WriteStderr(const std::string& bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stderr);
   std::fflush(stderr);
@@ -39,14 +56,14 @@ void Console::State(std::int32_t, const std::u16string& text) {
   state_ = text;
   major_.clear();
   minor_.clear();
-  if (progress_ == Progress::Lines && !text.empty()) Line(common::toUtf8(text));
+  if (progress_ == Progress::Lines && !text.empty()) Line(Printable(text));
   if (progress_ == Progress::StatusLine) DrawStatus();
 }
 
 void Console::Major(const std::u16string& text) {
   major_ = text;
   minor_.clear();
-  if (progress_ == Progress::Lines) Line("  " + common::toUtf8(text));
+  if (progress_ == Progress::Lines) Line("  " + Printable(text));
   if (progress_ == Progress::StatusLine) DrawStatus();
 }
 
@@ -57,7 +74,7 @@ void Console::Minor(const std::u16string& text) {
 
 void Console::Message(const std::u16string& text) {
   ClearStatus();
-  Line(common::toUtf8(text));
+  Line(Printable(text));
 }
 
 void Console::Line(const std::string& utf8) { WriteStderr(utf8 + "\n"); }
@@ -69,7 +86,7 @@ void Console::DrawStatus() {
     if (!status.empty()) status += u" - ";
     status += *part;
   }
-  WriteStderr("\r" + common::toUtf8(Fit(status, TerminalWidth() - 1)) + "\x1b[K");
+  WriteStderr("\r" + Printable(Fit(status, TerminalWidth() - 1)) + "\x1b[K");
   statusShown_ = true;
 }
 

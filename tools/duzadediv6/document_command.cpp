@@ -117,8 +117,12 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
   const auto options = ParseDocumentOptions(args);
   common::setActiveCodePage(options.codePage);
   Console console(Console::Detect(options.quiet));
+  // Loading steps over what it cannot read (a missing or unreadable
+  // component file), so every warning may mean a page left out.
+  bool warned = false;
   const vbide::WarningHandler warnings = [&](const vbide::Warning& warning) {
     console.Message(u"duzadediv6: warning: " + warning.text());
+    warned = true;
   };
 
   std::u16string footer;
@@ -149,7 +153,7 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
       failed = true;
     }
   }
-  return failed ? kExitError : incomplete ? kExitIncomplete : kExitOk;
+  return failed ? kExitError : (incomplete || warned) ? kExitIncomplete : kExitOk;
 }
 
 }  // namespace duzadediv6::cli

@@ -29,8 +29,9 @@ const char* const kDocumentUsage =
     "Progress goes to standard error: one status line on a terminal, otherwise a\n"
     "line per group and component.\n"
     "Exit status: 0 when every page was written; 1 when the run failed (the error is\n"
-    "printed); 2 for a wrong command line; 3 when the run finished but a page was\n"
-    "not written (the project page failed, or a component's page was refused).\n";
+    "printed); 2 for a wrong command line; 3 when the run finished but something was\n"
+    "left out: a file that loading warned about, a component whose page was refused,\n"
+    "or the project page.\n";
 
 namespace {
 

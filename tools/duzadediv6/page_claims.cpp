@@ -12,7 +12,7 @@ void PageClaims::Claim(const std::u16string& pageName, const std::u16string& pro
   const auto [owner, added] = owners_.try_emplace(pageName, project);
   if (added || owner->second == project) return;
   common::raise(kErrFileExists, u"duzadediv6",
-                u"its page \"" + pageName + u"\" is already written for " + owner->second);
+                u"its page \"" + pageName + u"\" would overwrite the page of " + owner->second);
 }
 
 }  // namespace duzadediv6::cli

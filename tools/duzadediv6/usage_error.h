@@ -14,6 +14,6 @@ struct UsageError {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 1;       // the run failed; the error was printed
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitIncomplete = 3;  // the run finished, but some pages were not written
+inline constexpr int kExitIncomplete = 3;  // the run finished, but something was left out
 
 }  // namespace duzadediv6::cli
