@@ -13,6 +13,19 @@
 namespace duzadediv6 {
 namespace {
 
+// The plain algorithm is slow under the sanitizers; the fuzzers cover more there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRounds = 40;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kRounds = 40;
+#else
+constexpr int kRounds = 300;
+#endif
+#else
+constexpr int kRounds = 300;
+#endif
+
 // Pieces of Visual Basic source, some odd on purpose.
 const std::vector<std::u16string> kPieces = {
     u"'** Adds two numbers.", u"'* @param a the first @@ one", u"'* @returns the sum", u"'*",
@@ -78,7 +91,7 @@ TEST(FastPaths, SourcePatternsAgreeWithThePlainAlgorithm) {
   duvidiv::UseFastPaths(true);
 
   std::mt19937 rng(20261212);
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < kRounds; ++round) {
     const std::u16string subject = RandomSource(rng);
     for (std::size_t i = 0; i < kSourcePatterns.size(); ++i) {
       std::u16string fastText, plainText;
