@@ -1,5 +1,8 @@
 #include "page_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -18,9 +21,17 @@ constexpr std::int32_t kErrDeviceIo = 57;
 
 PageFile::PageFile(std::u16string path) : path_(std::move(path)) {
   const std::filesystem::path native(common::toUtf8(path_));
-  errno = 0;
-  file_.reset(std::fopen(native.string().c_str(), "wb"));
-  if (!file_) RaiseFor(errno);
+  // A link in the output folder is not followed: the page would land
+  // wherever it points.
+  const int descriptor =
+      ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (descriptor < 0) RaiseFor(errno);
+  file_.reset(::fdopen(descriptor, "wb"));
+  if (!file_) {
+    const int error = errno;
+    ::close(descriptor);
+    RaiseFor(error);
+  }
 }
 
 void PageFile::Write(std::string_view bytes) {
@@ -47,6 +58,7 @@ void PageFile::RaiseFor(int error) const {
     case EROFS: number = common::vb::kPermissionDenied; break;
     case ENAMETOOLONG:
     case EINVAL: number = common::vb::kBadFileName; break;
+    case ELOOP: text = u"Path/File access error (a link stands in the page's place)"; break;
     case ENOSPC: number = kErrDiskFull; text = u"Disk full"; break;
     case EIO: number = kErrDeviceIo; text = u"Device I/O error"; break;
     default: break;

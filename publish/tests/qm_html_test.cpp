@@ -175,6 +175,18 @@ TEST(QmHTML, NamesOutsideTheFolderAreRefused) {
             1);
 }
 
+TEST(QmHTML, ALinkInThePagesPlaceIsNotFollowed) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "out");
+  std::ofstream(folder.path() / "target.txt") << "keep";
+  std::filesystem::create_symlink(folder.path() / "target.txt", folder.path() / "out" / "x.htm");
+  QmHTML html;
+  html.base(folder.text() + u"/out");
+  html.Name(u"x.htm");
+  EXPECT_EQ(ErrorNumber([&] { html.DocOpen(); }), common::vb::kPathFileAccess);
+  EXPECT_EQ(ReadBytes(folder.path() / "target.txt"), "keep");
+}
+
 TEST(QmHTML, WritingAfterCloseIsABadFileNumber) {
   TempFolder folder;
   QmHTML html;

@@ -69,7 +69,7 @@ void Console::Major(const std::u16string& text) {
 
 void Console::Minor(const std::u16string& text) {
   minor_ = text;
-  if (progress_ == Progress::StatusLine) DrawStatus();
+  if (progress_ == Progress::StatusLine) DrawStatus(true);
 }
 
 void Console::Message(const std::u16string& text) {
@@ -79,7 +79,11 @@ void Console::Message(const std::u16string& text) {
 
 void Console::Line(const std::string& utf8) { WriteStderr(utf8 + "\n"); }
 
-void Console::DrawStatus() {
+void Console::DrawStatus(bool minorChange) {
+  constexpr auto kMinorInterval = std::chrono::milliseconds(40);
+  const auto now = std::chrono::steady_clock::now();
+  if (minorChange && statusShown_ && now - lastDrawn_ < kMinorInterval) return;
+  lastDrawn_ = now;
   std::u16string status = state_;
   for (const auto* part : {&major_, &minor_}) {
     if (part->empty()) continue;

@@ -6,6 +6,7 @@
 // there is no progress at all. Messages always get a line of their own.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -33,7 +34,9 @@ class Console {
 
  private:
   void Line(const std::string& utf8);
-  void DrawStatus();
+  // Redraws the status line; a minor change only when the last redraw is
+  // old enough, so that a slow terminal does not slow the run down.
+  void DrawStatus(bool minorChange = false);
   void ClearStatus();
 
   Progress progress_;
@@ -41,6 +44,7 @@ class Console {
   std::u16string major_;
   std::u16string minor_;
   bool statusShown_ = false;
+  std::chrono::steady_clock::time_point lastDrawn_;
 };
 
 }  // namespace duzadediv6::cli

@@ -225,7 +225,7 @@ class Progress(TempDir):
             if follower is not None:
                 os.close(follower)
         self.assertEqual(done.returncode, 0)
-        self.assertIn(b"\rExamining Classes - Scanning CBook - extracting methods...\x1b[K", shown)
+        self.assertIn(b"\rExamining Classes - Scanning CBook\x1b[K", shown)
         self.assertNotIn(b"\n", shown.replace(b"\r\n", b"\n").rstrip(b"\n"))
         self.assertTrue(shown.endswith(b"\r\x1b[K"), shown[-40:])
 
