@@ -72,6 +72,10 @@ void Console::Minor(const std::u16string& text) {
   if (progress_ == Progress::StatusLine) DrawStatus(true);
 }
 
+void Console::Heading(const std::u16string& text) {
+  if (progress_ == Progress::Lines) Line(Printable(text));
+}
+
 void Console::Message(const std::u16string& text) {
   ClearStatus();
   Line(Printable(text));

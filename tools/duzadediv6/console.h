@@ -29,6 +29,10 @@ class Console {
   void Major(const std::u16string& text);
   void Minor(const std::u16string& text);
 
+  // A line of progress in its own right, such as the project a group run
+  // turns to; written in the Lines mode only.
+  void Heading(const std::u16string& text);
+
   // A line that is always written, such as "duzadediv6: Fatal Error: ...".
   void Message(const std::u16string& text);
 

@@ -57,9 +57,12 @@ fs::path OutputFolder(const DocumentOptions& options) {
 
 std::vector<fs::path> ProjectFiles(const fs::path& file, int codePage,
                                    const vbide::WarningHandler& warnings) {
-  if (common::equalsIgnoreCase(PathText(file.extension()), u".vbg"))
-    return vbide::ReadProjectGroup(file, codePage, warnings).projects;
-  return {file};
+  if (!common::equalsIgnoreCase(PathText(file.extension()), u".vbg")) return {file};
+  auto projects = vbide::ReadProjectGroup(file, codePage, warnings).projects;
+  if (projects.empty())
+    common::raise(common::vb::kFileNotFound, u"duzadediv6",
+                  u"the group " + PathText(file) + u" lists no project that can be found");
+  return projects;
 }
 
 // One run of the engine over one project, reporting to the console.
@@ -143,6 +146,7 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
   bool failed = false;
   bool incomplete = false;
   for (const auto& file : projects) {
+    if (projects.size() > 1) console.Heading(u"Project " + PathText(file));
     try {
       const auto project = vbide::LoadProject(file, options.codePage, warnings);
       ProjectRun run(console, claims);

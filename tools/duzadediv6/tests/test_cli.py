@@ -12,6 +12,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 import pages  # noqa: E402
 
 TOOL = os.environ.get("DUZADEDIV6", "duzadediv6")
+if os.sep in TOOL:
+    TOOL = os.path.abspath(TOOL)  # some tests run it from another folder
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXAMPLE = os.path.normpath(os.path.join(HERE, "..", "..", "..", "examples", "bookshelf"))
 PROJECT = os.path.join(EXAMPLE, "Bookshelf.vbp")
@@ -282,6 +284,13 @@ class Failures(TempDir):
         self.assertIn("modGone.bas", warnings[0])
         self.assertIn("modBinary.bas", warnings[1])
         self.assertEqual(sorted(os.listdir(out)), ["Gaps_prj_doc.htm", "modOne_mod_doc.htm"])
+
+    def test_group_without_projects_is_an_error(self):
+        group = self.path("Empty.vbg")
+        write(group, "VBGROUP 5.0\n")
+        code, _, err = run("--out", self.path("out"), group)
+        self.assertEqual(code, 1)
+        self.assertIn("lists no project", err)
 
     def test_group_documents_each_project_and_reports_clashing_pages(self):
         out = self.path("out")
