@@ -1,8 +1,8 @@
 #include "engine_groups.h"
-#include "publish/page_name.h"
 #include "publish/component_type_name.h"
 #include "publish/method_sections.h"
 #include "publish/module_sections.h"
+#include "publish/page_name.h"
 #include "publish/qm_engine.h"
 #include "summary_table.h"
 

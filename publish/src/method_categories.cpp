@@ -7,8 +7,8 @@ namespace duzadediv6 {
 
 MethodCategories SortMethods(const QmBreakDown& breakdown) {
   MethodCategories categories;
-  for (const auto* procs : {&breakdown.Properties(), &breakdown.Functions(),
-                            &breakdown.Subroutines()}) {
+  for (const auto* procs :
+       {&breakdown.Properties(), &breakdown.Functions(), &breakdown.Subroutines()}) {
     for (const auto& proc : *procs) {
       const auto& type = proc.BaseType();
       if (type == u"with")

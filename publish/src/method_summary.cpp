@@ -23,8 +23,7 @@ std::u16string DisplayName(const QmProcDef& proc) {
 void SummaryRow(QmHTML& HTM, const QmProcDef& proc) {
   HTM.TblRowOpen();
   HTM.TblColOpen(u"valign=\"top\" align=\"left\"");
-  HTM.AddText(u"<a href=\"#" + proc.PLinkTo() + u"\"><code>" + DisplayName(proc) +
-              u" </code></a>");
+  HTM.AddText(u"<a href=\"#" + proc.PLinkTo() + u"\"><code>" + DisplayName(proc) + u" </code></a>");
   HTM.TblColClose();
   HTM.TblColOpen();
   HTM.AddText(WrapTag(u"code", proc.ProcDefinition()));
@@ -98,8 +97,7 @@ void IncludeMethodDefs(const QmBreakDown& breakdown, QmHTML& HTM) {
   GroupedTable events(HTM, u"Event Methods", u"by source");
   for (const auto& name : header.HWithEvents()) {
     const auto group = GroupOf(categories.events, name);
-    if (!group.empty())
-      events.Append(group, HTM.AnchorTarget(name, u"evtVar_" + UCase(name)));
+    if (!group.empty()) events.Append(group, HTM.AnchorTarget(name, u"evtVar_" + UCase(name)));
   }
   written = events.Close() || written;
 

@@ -48,7 +48,8 @@ void GroupRow(QmHTML& HTM, std::u16string_view group) {
   HTM.TblRowClose();
 }
 
-void VariableRows(QmHTML& HTM, std::u16string_view group, const std::vector<const QmVarDef*>& vars) {
+void VariableRows(QmHTML& HTM, std::u16string_view group,
+                  const std::vector<const QmVarDef*>& vars) {
   if (vars.empty()) return;
   GroupRow(HTM, group);
   for (const auto* var : vars) {

@@ -52,16 +52,31 @@ void PageFile::RaiseFor(int error) const {
   std::u16string text;
   switch (error) {
     case ENOENT:
-    case ENOTDIR: number = common::vb::kPathNotFound; break;
+    case ENOTDIR:
+      number = common::vb::kPathNotFound;
+      break;
     case EACCES:
     case EPERM:
-    case EROFS: number = common::vb::kPermissionDenied; break;
+    case EROFS:
+      number = common::vb::kPermissionDenied;
+      break;
     case ENAMETOOLONG:
-    case EINVAL: number = common::vb::kBadFileName; break;
-    case ELOOP: text = u"Path/File access error (a link stands in the page's place)"; break;
-    case ENOSPC: number = kErrDiskFull; text = u"Disk full"; break;
-    case EIO: number = kErrDeviceIo; text = u"Device I/O error"; break;
-    default: break;
+    case EINVAL:
+      number = common::vb::kBadFileName;
+      break;
+    case ELOOP:
+      text = u"Path/File access error (a link stands in the page's place)";
+      break;
+    case ENOSPC:
+      number = kErrDiskFull;
+      text = u"Disk full";
+      break;
+    case EIO:
+      number = kErrDeviceIo;
+      text = u"Device I/O error";
+      break;
+    default:
+      break;
   }
   if (text.empty()) text = std::u16string(common::vbErrorText(number));
   common::raise(number, kErrorSource, text + u": " + path_);

@@ -4,8 +4,8 @@
 
 #include "common/text.h"
 #include "engine_groups.h"
-#include "publish/page_name.h"
 #include "publish/html_text.h"
+#include "publish/page_name.h"
 #include "summary_table.h"
 
 namespace duzadediv6 {
@@ -86,8 +86,8 @@ void ReferencesSummary(const vbide::VBProject& project, QmHTML& writer) {
   writer.CenterOpen();
   TitleRow(writer, u"colspan=5", u"References Summary");
   writer.TblRowOpen(std::u16string(kHeadingRow));
-  writer.TblColAdd(std::array<common::Variant, 5>{u"Name", u"Description", u"Version", u"Type",
-                                                  u"Builtin"});
+  writer.TblColAdd(
+      std::array<common::Variant, 5>{u"Name", u"Description", u"Version", u"Type", u"Builtin"});
   writer.TblRowClose();
   for (const auto& reference : *project.References()) {
     if (reference->IsBroken()) continue;

@@ -31,6 +31,7 @@ constexpr std::u16string_view kInitializing = u"Initializing Duzadediv...";
 
 const std::array<QmEngine::Group, 6>& QmEngine::Groups() {
   using namespace vbide::ComponentType;
+  // clang-format off
   static const std::array<Group, 6> kGroups{{
       {0, u"Forms", u"Form", u"frm", {VBForm, VBMDIForm, MSForm}, &QmEngine::documentForms_},
       {2, u"Modules", u"Module", u"mod", {StdModule, 0, 0}, &QmEngine::documentModules_},
@@ -40,6 +41,7 @@ const std::array<QmEngine::Group, 6>& QmEngine::Groups() {
       {5, u"Property Pages", u"Property Page", u"ppg", {PropPage, 0, 0},
        &QmEngine::documentPropPages_},
   }};
+  // clang-format on
   return kGroups;
 }
 
@@ -139,8 +141,7 @@ void QmEngine::CheckPageName(const std::u16string& pageName, std::u16string_view
   }
 }
 
-bool QmEngine::AcceptsComponentPage(const vbide::VBComponent& component,
-                                    const Group& group) const {
+bool QmEngine::AcceptsComponentPage(const vbide::VBComponent& component, const Group& group) const {
   const auto name = component.Name();
   try {
     CheckPageName(PageFileName(name, group.prefix), u"The component \"" + name + u"\"");

@@ -113,8 +113,7 @@ void QmHTML::TblRowAdd(std::span<const common::Variant> items) {
   TblRowClose();
 }
 
-void QmHTML::ListOpen(bool isOrdered, const common::Variant& lStart,
-                      const common::Variant& lType) {
+void QmHTML::ListOpen(bool isOrdered, const common::Variant& lStart, const common::Variant& lType) {
   if (!isOrdered) {
     BeginTag(u"ul");
     return;

@@ -132,7 +132,7 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
   fs::path folder;
   std::vector<fs::path> projects;
   try {
-    footer = options.footer ? common::fromUtf8(*options.footer)
+    footer = options.footer       ? common::fromUtf8(*options.footer)
              : options.footerFile ? ReadFooterFile(*options.footerFile)
                                   : std::u16string();
     projects = ProjectFiles(options.project, options.codePage, warnings);

@@ -94,7 +94,8 @@ DocumentOptions ParseDocumentOptions(const std::vector<std::string>& args) {
     if (inlineValue) throw UsageError{arg + " takes no value"};
   }
   if (positional.empty()) throw UsageError{"no project given"};
-  if (positional.size() > 1) throw UsageError{"give one project, not " + std::to_string(positional.size())};
+  if (positional.size() > 1)
+    throw UsageError{"give one project, not " + std::to_string(positional.size())};
   options.project = positional.front();
   return options;
 }

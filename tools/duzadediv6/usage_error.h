@@ -12,7 +12,7 @@ struct UsageError {
 
 // Exit statuses of every subcommand.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitError = 1;       // the run failed; the error was printed
+inline constexpr int kExitError = 1;  // the run failed; the error was printed
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitIncomplete = 3;  // the run finished, but something was left out
 
