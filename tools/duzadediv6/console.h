@@ -36,12 +36,15 @@ class Console {
   // A line that is always written, such as "duzadediv6: Fatal Error: ...".
   void Message(const std::u16string& text);
 
+  // Removes the status line before something else reaches the terminal; the
+  // next event draws it again.
+  void ClearStatus();
+
  private:
   void Line(const std::string& utf8);
   // Redraws the status line; a minor change only when the last redraw is
   // old enough, so that a slow terminal does not slow the run down.
   void DrawStatus(bool minorChange = false);
-  void ClearStatus();
 
   Progress progress_;
   std::u16string state_;

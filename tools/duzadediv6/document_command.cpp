@@ -97,6 +97,7 @@ class ProjectRun {
       return false;
     }
     if (!projectPageFailed_) {
+      console_.ClearStatus();
       const auto page = folder / common::toUtf8(PageFileName(project->Name(), u"prj"));
       std::printf("%s\n", page.string().c_str());
       std::fflush(stdout);
