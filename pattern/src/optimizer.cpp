@@ -206,6 +206,7 @@ Facts Optimizer::Compute(rxAtom* atom) {
     for (const auto& e : sequence->Elements()) facts.push_back(&Of(e.get()));
     if (facts.empty()) return f;  // never matches
     f = SequenceFacts(facts, 0);
+    sequence->RememberFailures();
     HintSequence(*sequence);
   } else if (auto* alternation = dynamic_cast<rxAlternation*>(atom)) {
     f.unit = !alternation->Alternatives().empty();

@@ -21,10 +21,13 @@ bool rxAnd::MatchSequence(rxFrame& caller, std::u16string_view S) {
     f.RxTotal = caller.RxTotal;
   };
 
+  const bool remember = !failed_.empty();
   std::size_t k = 0;
   prepare(0);
   for (;;) {
-    if (elements_[k]->Match(frames_[k], S)) {
+    const bool knownToFail = remember && k > 0 &&
+                             failed_[k].Known(S, frames_[k].RxOffset, windowEnd);
+    if (!knownToFail && elements_[k]->Match(frames_[k], S)) {
       if (k + 1 == n) break;
       ++k;
       prepare(k);
@@ -32,8 +35,10 @@ bool rxAnd::MatchSequence(rxFrame& caller, std::u16string_view S) {
     }
     // Back to the nearest earlier element that consumed something, and let it
     // match again in a window one character shorter than its last match.
+    // Each step back means the elements from k on failed where they started.
     do {
       if (k == 0) return false;
+      if (remember) failed_[k].Remember(S, frames_[k].RxOffset, windowEnd);
       --k;
     } while (frames_[k].RxLength <= 0 || !Shorten(k, S));
   }

@@ -6,6 +6,7 @@
 
 #include "atom.h"
 #include "code_set.h"
+#include "failed_places.h"
 
 namespace duvidiv {
 
@@ -25,6 +26,9 @@ class rxAnd final : public rxAtom {
 
   const std::vector<AtomPtr>& Elements() const { return elements_; }
 
+  // Set up by the optimiser: remember where the elements from each index on failed.
+  void RememberFailures() { failed_.resize(elements_.size()); }
+
   // Set up by the optimiser for an element that keeps its match in any
   // smaller window holding it: it is shortened only to lengths at which the
   // rest of the sequence can start; disjoint when none can.
@@ -42,6 +46,7 @@ class rxAnd final : public rxAtom {
   bool Shorten(std::size_t k, std::u16string_view S);
 
   std::vector<Hint> hints_;
+  std::vector<FailedPlaces> failed_;
   std::vector<AtomPtr> elements_;
   // One frame per element, made when the element is added and reused by every match.
   std::vector<rxFrame> frames_;
