@@ -289,6 +289,25 @@ bool LineAnchored(rxAtom* atom, const rxLineStart*& anchor) {
   return false;
 }
 
+// The unbounded run of single characters that a match of the tree begins
+// with, when the rest depends only on where it ends.
+rxRepetition* LeadingRun(Optimizer& optimizer, rxAtom* root) {
+  rxAtom* first = root;
+  if (auto* sequence = dynamic_cast<rxAnd*>(root)) {
+    if (sequence->Elements().empty()) return nullptr;
+    first = sequence->Elements()[0].get();
+  } else if (auto* context = dynamic_cast<rxIIF*>(root)) {
+    std::vector<rxAtom*> parts;
+    context->AppendChildren(parts);
+    first = parts.at(0);
+  }
+  if (first == root || !IsRunRepetition(first)) return nullptr;
+  auto* run = static_cast<rxRepetition*>(first);
+  if (auto* counted = dynamic_cast<rxMultNmbr*>(run); counted && counted->MaxMatches() > 0)
+    return nullptr;
+  return optimizer.Of(run->Child().get()).unit ? run : nullptr;
+}
+
 }  // namespace
 
 StartInfo Optimize(rxAtom& root) {
@@ -297,6 +316,7 @@ StartInfo Optimize(rxAtom& root) {
   const Facts& facts = optimizer.Of(&root);
   info.start = StartOf(facts);
   info.required = facts.required;
+  info.leadingRun = LeadingRun(optimizer, &root);
   const rxLineStart* anchor = nullptr;
   if (LineAnchored(&root, anchor)) {
     info.lineAnchored = true;

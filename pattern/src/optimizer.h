@@ -11,6 +11,8 @@
 
 namespace duvidiv {
 
+class rxRepetition;
+
 // Where a match of the whole tree can start.
 struct StartInfo {
   StartSet start;
@@ -22,6 +24,11 @@ struct StartInfo {
   // A text that every match contains at or after its start (trailing
   // context included): where it no longer occurs, no match can start.
   std::u16string required;
+  // The tree begins with an unbounded run of single characters, and what
+  // follows depends only on where the run ends: once a search failed at a
+  // place, every place inside the run from there fails too, since it tries
+  // a subset of the same ends. Null when the tree does not begin so.
+  rxRepetition* leadingRun = nullptr;
 };
 
 StartInfo Optimize(rxAtom& root);

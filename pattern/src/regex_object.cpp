@@ -5,6 +5,7 @@
 #include "common/error.h"
 #include "compiler.h"
 #include "duvidiv/duvidiv.h"
+#include "repetition.h"
 #include "subject_key.h"
 
 #include <algorithm>
@@ -101,8 +102,12 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
 }
 
 bool Regex::SearchFrom(std::int32_t first) {
-  for (std::int32_t i = NextCandidate(first); i <= length_ + 1; i = NextCandidate(i + 1))
+  for (std::int32_t i = NextCandidate(first); i <= length_ + 1;) {
     if (MatchAt(i)) return true;
+    // A failure at i is a failure everywhere inside the leading run from i.
+    const std::int32_t skip = start_.leadingRun ? start_.leadingRun->RunFrom(text_, i) : 0;
+    i = NextCandidate(i + skip + 1);
+  }
   return false;
 }
 

@@ -23,6 +23,11 @@ class rxRepetition : public rxAtom {
 
   const AtomPtr& Child() const { return child_; }
 
+  // With runs: how many characters from pos the child matches one by one.
+  std::int32_t RunFrom(std::u16string_view S, std::int32_t pos) {
+    return Run(S, pos, static_cast<std::int32_t>(S.size()) - pos + 1);
+  }
+
   // The child matches single characters: the repetition counts a run of them.
   void UseRuns();
   // The child gives the same match in any smaller window that still holds it,
