@@ -59,7 +59,10 @@ IniFile::IniFile(fs::path file) : file_(std::move(file)) {
     auto end = text.find(u'\n', start);
     if (end == std::u16string::npos) end = text.size();
     Line line{text.substr(start, end - start), section, u"", false};
-    if (!line.text.empty() && line.text.back() == u'\r') line.text.pop_back();
+    if (!line.text.empty() && line.text.back() == u'\r') {
+      line.text.pop_back();
+      if (lines_.empty()) lineEnd_ = "\r\n";
+    }
     const auto trimmed = Trim(line.text);
     if (trimmed.starts_with(u'[') && trimmed.find(u']') != std::u16string_view::npos) {
       section = Trim(trimmed.substr(1, trimmed.find(u']') - 1));
@@ -147,7 +150,7 @@ void IniFile::Save() const {
   if (error) RaiseAccess(folder, u"create the folder", error.value());
 
   std::string bytes;
-  for (const auto& line : lines_) bytes += common::toUtf8(line.text) + "\n";
+  for (const auto& line : lines_) bytes += common::toUtf8(line.text) + lineEnd_;
 
   auto pattern = (folder / ("." + file_.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(pattern.data());

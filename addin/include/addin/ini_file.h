@@ -1,6 +1,6 @@
 // A file of sections and KEY=VALUE entries, read and written the way
 // private profile files are: names compare without regard to case, and a
-// write keeps every other line of the file as it was.
+// write keeps every other line of the file as it was, with the file's line ends.
 #pragma once
 
 #include <filesystem>
@@ -49,6 +49,7 @@ class IniFile {
 
   std::filesystem::path file_;
   std::vector<Line> lines_;
+  std::string lineEnd_ = "\n";  // as the file's first line ends
 };
 
 }  // namespace addin

@@ -61,10 +61,16 @@ Control* Form::Find(std::u16string_view name) const {
 
 void Form::EnsureFocus() {
   if (active_ && active_->Usable()) return;
+  // The next control in tab order after the one that lost its reach, as a
+  // button that disables itself passes the focus on.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i].get() == active_) start = i + 1;
   active_ = nullptr;
-  for (const auto& control : controls_) {
+  for (std::size_t n = 0; n < controls_.size(); ++n) {
+    auto* control = controls_[(start + n) % controls_.size()].get();
     if (control->TakesFocus() && control->Usable()) {
-      active_ = control.get();
+      active_ = control;
       ControlChanged(active_);
       return;
     }
@@ -76,8 +82,9 @@ bool Form::SetFocus(Control& control) {
   if (active_ == &control) return true;
   auto* previous = active_;
   active_ = &control;
-  if (auto* box = dynamic_cast<TextBox*>(previous)) box->RaiseLostFocus();
+  if (previous) ControlChanged(previous);
   ControlChanged(&control);
+  if (auto* box = dynamic_cast<TextBox*>(previous)) box->RaiseLostFocus();
   return true;
 }
 

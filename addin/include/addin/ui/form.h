@@ -44,8 +44,8 @@ class Form {
   Control* Find(std::u16string_view name) const;
   // The control that has the focus, or null.
   Control* ActiveControl() const noexcept { return active_; }
-  // Moves the focus to the first usable control when the one that has it
-  // can no longer be reached.
+  // Moves the focus to the next usable control in tab order when the one
+  // that has it can no longer be reached (to the first when none has it).
   void EnsureFocus();
 
   // What a user does. Each returns false, and does nothing, when the control
