@@ -2,7 +2,9 @@
 # Installs the Debian packages that the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev python3)
+# pybind11-dev and python3-dev build the Python modules; pkg-config checks the
+# installed packages.
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev python3 python3-dev pybind11-dev pkg-config)
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
 missing=()

@@ -127,5 +127,40 @@ TEST(Scanner, Errors) {
             u"rxScanner: token definition resulted in zero length match: default");
 }
 
+TEST(Scanner, ZeroLengthMatchesRaiseTheScannerNumberAndKeepTheInput) {
+  for (std::int16_t id : {0, 4}) {
+    auto scanner = NewScanner();
+    scanner->AddState(u"inner", 1);
+    scanner->AddPattern(u"[a-z]*", id, u"inner");
+    scanner->PushState(u"inner");
+    scanner->ScanInput(u"1");
+    Token t{7, u"stale"};
+    try {
+      scanner->GetToken(t.type, t.value);
+      ADD_FAILURE() << "no error for identifier " << id;
+    } catch (const common::AutomationError& e) {
+      EXPECT_EQ(e.number(), common::kErrScanner);
+      EXPECT_TRUE(e.description().ends_with(u"zero length match: inner"));
+    }
+    EXPECT_EQ(scanner->ScanInput(), u"1");
+  }
+}
+
+TEST(Scanner, AnyTextCanBePutBackAndNewInputKeepsTheState) {
+  auto scanner = NewScanner();
+  scanner->AddState(u"digits", 1);
+  scanner->AddPattern(u"[0-9]+", 2, u"digits");
+  scanner->PushState(u"digits");
+  EXPECT_EQ(ReadAll(*scanner, u"12"), (std::vector<Token>{{2, u"12"}}));
+  EXPECT_EQ(scanner->CurrentState(), u"digits");
+  scanner->ScanInput(u"34x");
+  Token t;
+  ASSERT_TRUE(scanner->GetToken(t.type, t.value));
+  scanner->UnGetToken(u"5");  // not the text just read
+  EXPECT_EQ(scanner->ScanInput(), u"5x");
+  scanner->UnGetToken(u"67");
+  EXPECT_EQ(ReadAll(*scanner, scanner->ScanInput()), (std::vector<Token>{{2, u"675"}}));
+}
+
 }  // namespace
 }  // namespace duvidiv

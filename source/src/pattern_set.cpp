@@ -1,7 +1,8 @@
 #include <array>
 
 #include "common/error.h"
-#include "duvidiv/duvidiv.h"
+#include "duvidiv/objects.h"
+#include "duvidiv/rx_regex.h"
 #include "source/qm_globals.h"
 
 namespace duzadediv6 {
@@ -33,7 +34,9 @@ constexpr std::array kReleased = {
 void CompilePatterns() {
   PatternSet& set = Set();
   for (std::size_t i = 0; i < kPatternCount; ++i) {
-    auto regex = duvidiv::NewRegex();
+    // Created by class identity through the library's entry point and used
+    // through its interface only.
+    auto regex = duvidiv::CreateObject<duvidiv::rxRegex>(duvidiv::CLSID_rxRegex);
     regex->Pattern(kSourcePatterns[i].text);
     set[i] = std::move(regex);
   }

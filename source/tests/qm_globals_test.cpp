@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "duvidiv/objects.h"
 #include "source/qm_header_def.h"
 #include "source/qm_proc_def.h"
 #include "source_test_support.h"
@@ -91,6 +92,17 @@ TEST_F(QmGlobalsTest, CompilingAgainReplacesTheObjectsAndChangesNoResult) {
   EXPECT_NE(Regex(Rx::ShortDescRx), before);
   EXPECT_EQ(Regex(Rx::ShortDescRx)->Pattern(), PatternText(Rx::ShortDescRx));
   EXPECT_EQ(CleanComment(Lines({u"'** a", u"'*"})), u"a");
+}
+
+TEST_F(QmGlobalsTest, ThePatternObjectsComeFromTheLibrarysEntryPoint) {
+  // Only objects handed out by DuvidivCreateObject are known to its reference count.
+  for (std::size_t i = 0; i < kPatternCount; ++i) {
+    void* object = Regex(static_cast<Rx>(i)).get();
+    void* again = nullptr;
+    ASSERT_EQ(DuvidivQueryInterface(object, &duvidiv::IID_rxRegex, &again), 0);
+    EXPECT_EQ(again, object);
+    DuvidivRelease(again);
+  }
 }
 
 TEST_F(QmGlobalsTest, RecordsReuseTheCompiledObjects) {

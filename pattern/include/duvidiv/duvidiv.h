@@ -3,18 +3,23 @@
 
 #include <memory>
 
+#include "duvidiv/export.h"
+#include "duvidiv/identities.h"
+#include "duvidiv/objects.h"
 #include "duvidiv/rx_bitset.h"
 #include "duvidiv/rx_regex.h"
 #include "duvidiv/rx_scanner.h"
 
 namespace duvidiv {
 
-std::shared_ptr<rxRegex> NewRegex();
-std::shared_ptr<rxBitSet> NewBitSet();
-std::shared_ptr<rxScanner> NewScanner();
+// Direct creation for clients that link the library; clients that bind by
+// identity use CreateObject (duvidiv/objects.h).
+DUVIDIV_API std::shared_ptr<rxRegex> NewRegex();
+DUVIDIV_API std::shared_ptr<rxBitSet> NewBitSet();
+DUVIDIV_API std::shared_ptr<rxScanner> NewScanner();
 
 // Patterns compiled while fast paths are off run the plain matching
 // algorithm: slower, with the same results. For checking the fast paths.
-void UseFastPaths(bool enabled);
+DUVIDIV_API void UseFastPaths(bool enabled);
 
 }  // namespace duvidiv

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "duvidiv/export.h"
+
 namespace duvidiv {
 
-class rxBitSet {
+class DUVIDIV_API rxBitSet {
  public:
   virtual ~rxBitSet() = default;
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "duvidiv/export.h"
+
 namespace duvidiv {
 
-class rxRegex {
+class DUVIDIV_API rxRegex {
  public:
   virtual ~rxRegex() = default;
 

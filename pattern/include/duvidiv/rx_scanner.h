@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "duvidiv/export.h"
+
 namespace duvidiv {
 
-class rxScanner {
+class DUVIDIV_API rxScanner {
  public:
   virtual ~rxScanner() = default;
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "zavedurud/errors.h"
+#include "zavedurud/identities.h"
+#include "zavedurud/objects.h"
 #include "zavedurud/var_stack.h"
 #include "zavedurud/var_trace.h"
 #include "zavedurud/variable.h"
