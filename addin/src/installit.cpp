@@ -4,10 +4,11 @@
 
 #include "addin/class_registry.h"
 #include "addin/config_folder.h"
+#include "addin/identities.h"
 #include "addin/ini_file.h"
 #include "addin/ui/display.h"
-#include "class_identities.h"
 #include "common/error.h"
+#include "common/text.h"
 
 namespace addin {
 
@@ -24,10 +25,11 @@ bool WriteAddInList() {
   }
 }
 
-void Register(const ClassRegistry& store, std::u16string_view progId, std::u16string_view classId,
+void Register(const ClassRegistry& store, std::u16string_view progId, const common::Guid& identity,
               std::u16string_view description) {
   const std::u16string id(progId);
-  const std::u16string key = u"CLSID\\" + std::u16string(classId);
+  const auto classId = common::fromAscii(identity.toString());
+  const std::u16string key = u"CLSID\\" + classId;
   store.CreateKey(id, description);
   store.CreateKey(id + u"\\Clsid", classId);
   store.CreateKey(key, description);
@@ -60,8 +62,8 @@ bool Installit::UpdateRegistryName() {
 
 void RegisterServer() {
   const ClassRegistry store;
-  Register(store, kConnectProgId, kConnectClassId, u"Add-In-Shell");
-  Register(store, kInstallitProgId, kInstallitClassId, u"Installit");
+  Register(store, kConnectProgId, CLSID_Connect, u"Add-In-Shell");
+  Register(store, kInstallitProgId, CLSID_Installit, u"Installit");
 }
 
 }  // namespace addin

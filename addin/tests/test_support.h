@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <streambuf>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -98,13 +100,46 @@ class CurrentDirectory {
   std::filesystem::path old_;
 };
 
-// A script display reading the given lines, current until the scope ends;
+// One step of a script: a command line, or an action that runs when the
+// display asks for the command after the previous one.
+struct Step {
+  Step(const char* text) : line(text) {}
+  Step(std::string text) : line(std::move(text)) {}
+  Step(std::function<void()> run) : action(std::move(run)) {}
+  std::string line;
+  std::function<void()> action;
+};
+
+class StepBuffer final : public std::streambuf {
+ public:
+  explicit StepBuffer(std::vector<Step> steps) : steps_(std::move(steps)) {}
+
+ protected:
+  int_type underflow() override {
+    while (gptr() == egptr()) {
+      if (next_ >= steps_.size()) return traits_type::eof();
+      auto& step = steps_[next_++];
+      if (step.action) {
+        step.action();
+        continue;
+      }
+      current_ = step.line + "\n";
+      setg(current_.data(), current_.data(), current_.data() + current_.size());
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  std::string current_;
+};
+
+// A script display reading the given steps, current until the scope ends;
 // Output() gives what it wrote, one entry per line.
 class Script {
  public:
-  explicit Script(const std::vector<std::string>& commands) {
-    for (const auto& line : commands) in_ << line << "\n";
-  }
+  explicit Script(std::vector<Step> steps) : buffer_(std::move(steps)) {}
   std::vector<std::string> Output() const {
     std::vector<std::string> lines;
     std::istringstream all(out_.str());
@@ -121,7 +156,8 @@ class Script {
   std::string Text() const { return out_.str(); }
 
  private:
-  std::stringstream in_;
+  StepBuffer buffer_;
+  std::istream in_{&buffer_};
   std::stringstream out_;
   ui::ScriptDisplay display_{in_, out_};
   ui::DisplayScope scope_{display_};
