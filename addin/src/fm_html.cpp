@@ -128,6 +128,7 @@ void fmHTML::cmdNext_Click() {
   EnterPage(currentPage_);
   frWizard[currentPage_]->Visible(true);
   UpdateButtons();
+  FocusPage();
 }
 
 void fmHTML::cmdPrev_Click() {
@@ -136,6 +137,13 @@ void fmHTML::cmdPrev_Click() {
   frWizard[currentPage_]->Visible(true);
   frWizard[currentPage_ + 1]->Visible(false);
   UpdateButtons();
+  FocusPage();
+}
+
+void fmHTML::FocusPage() {
+  // What a user types on a page with a text box goes into it.
+  for (auto* box : {txtAltDir, txtFooter})
+    if (box->Container() == frWizard[currentPage_]) SetFocus(*box);
 }
 
 void fmHTML::txtAltDir_LostFocus() { txtAltDir->Text(TrimBlanks(txtAltDir->Text())); }

@@ -106,9 +106,9 @@ TEST_F(WizardTest, EveryPageShowsItsControlsAndTheButtonsThatApply) {
   const Page pages[] = {
       {0, {"option optStyle(1) \"User, (document only public information)\" on"}, false, true, false},
       {1, {"label lblAltDir \"Enter or select the path where you would like your HTML documentation to be written.\"",
-           "text txtAltDir " + Quoted(Work()), "button cmdAltDir \"Select\""}, true, true, false},
+           "text txtAltDir " + Quoted(Work()) + " focus", "button cmdAltDir \"Select\""}, true, true, false},
       {2, {"label Label3 \"Text/HTML below is placed at the end of each page:\"",
-           "text txtFooter \"<hr>stored footer\""}, true, true, false},
+           "text txtFooter \"<hr>stored footer\" focus"}, true, true, false},
       {3, {"label Label1 \"Please press 'Finish' to generate your HTML documentation.\"",
            "label Label2 \"Progress:\"", "label lblMajor \"\"", "label lblMinor \"\"",
            "label lblState \"\""}, true, false, true},
@@ -160,7 +160,7 @@ TEST_F(WizardTest, PreviousKeepsTheFolderAndNextChecksItAgain) {
   const auto snapshots = Snapshots(script, "fmHTML");
   ASSERT_EQ(snapshots.size(), 7u);
   EXPECT_EQ(PageOf(snapshots[4]), 1);
-  EXPECT_EQ(LineOf(snapshots[4], "text", "txtAltDir"), "text txtAltDir \"out\"");
+  EXPECT_EQ(LineOf(snapshots[4], "text", "txtAltDir"), "text txtAltDir \"out\" focus");
   EXPECT_EQ(script.Lines("message"), Lines{kFolderMessage});
   EXPECT_EQ(PageOf(snapshots[5]), 1);
   EXPECT_EQ(PageOf(snapshots[6]), 2);

@@ -47,6 +47,7 @@ class fmHTML final : public ui::Form {
   void UpdateButtons();
   void EnterPage(std::int16_t page);
   bool ValidatePage(std::int16_t page);
+  void FocusPage();
 
   void cmdNext_Click();
   void cmdPrev_Click();

@@ -101,7 +101,10 @@ class Layout {
 };
 
 void TextField(Layout& layout, const TextBox& box, bool focused, std::size_t caret) {
-  const auto& text = box.Text();
+  // One row per field: line breaks show as a pilcrow, other controls as blanks.
+  auto text = box.Text();
+  for (auto& c : text)
+    if (c < u' ') c = c == u'\n' ? u'\u00b6' : u' ';
   const int field = layout.Width();
   caret = std::min(caret, text.size());
   const int start = std::max(0, static_cast<int>(caret) - (field - 1));
@@ -264,6 +267,7 @@ Picture FormPainter::Paint(const Form& form, std::size_t caret,
     }
     if (kind == ControlKind::Frame && control.Caption().empty()) continue;
     const bool sameGroup = previous && previous->Kind() == kind &&
+                           previous->Container() == control.Container() &&
                            (kind == ControlKind::OptionButton || kind == ControlKind::Label ||
                             kind == ControlKind::CommandButton);
     const bool underHeading = previous && previous->Kind() == ControlKind::Frame;

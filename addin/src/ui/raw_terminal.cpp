@@ -72,6 +72,12 @@ void OnStop(int) {
   const int saved = errno;
   if (active) Restore();
   ::signal(SIGTSTP, SIG_DFL);
+  // The signal is blocked while its handler runs: unblock it so that the
+  // process stops here rather than after the handler is back in place.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(SIGTSTP);
   // Continued: take the terminal back and have the screen drawn again.
   struct sigaction action{};

@@ -165,7 +165,7 @@ void TerminalDisplay::Handle(Form& form, const Key& key) {
     case Key::Enter:
       if (auto* list = dynamic_cast<ListControl*>(focus); list && list->ListIndex() >= 0)
         form.Open(*list, list->ListIndex());
-      else if (focus && dynamic_cast<Pressable*>(focus))
+      else if (focus && focus->Kind() == ControlKind::CommandButton)
         form.Press(*focus);
       else if (auto* button = form.DefaultButton())
         form.Press(*button);

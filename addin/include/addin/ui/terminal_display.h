@@ -1,6 +1,8 @@
 // A display for a person at a terminal: the form on top is drawn as a box on
 // the terminal's alternate screen and worked with the keyboard. Tab and the
-// arrows move between controls, Enter and Space press the focused button,
+// arrows move between controls, Space presses the focused button or option,
+// Enter the focused button (elsewhere the default button; in a list it
+// opens the highlighted item),
 // Alt with the underlined letter (or the letter alone outside a text box)
 // presses that button, Escape presses the cancel button, Ctrl-Q closes the
 // form. The terminal is restored when the display ends, and when the process
