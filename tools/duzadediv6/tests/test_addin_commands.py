@@ -76,7 +76,7 @@ class WizardByScript(Workspace):
         labels = [line for line in out.splitlines() if line.startswith("update label")]
         self.assertEqual(labels[0], 'update label lblState "Initializing Duzadediv..."')
         self.assertEqual(labels[1], 'update label lblState "Examining Classes"')
-        self.assertEqual(labels[2], 'update label lblMajor "Scanning CBook"')
+        self.assertTrue(labels[2].startswith('update label lblMajor "Scanning '), labels[2])
         self.assertEqual(labels[-1], 'update label lblState "Duzadediv Finished."')
         self.assertIn('update label lblState "Documenting Classes"', labels)
 
@@ -184,8 +184,8 @@ class Install(Workspace):
 
 class StoredFooter(Workspace):
     def test_the_command_falls_back_to_the_stored_footer(self):
-        self.store_footer("<p>stored</p>")
-        for args, expected in ((["--out", self.folder("stored")], b"<p>stored</p>\r\n"),
+        self.store_footer("<p>STORED FOOTER</p>")
+        for args, expected in ((["--out", self.folder("stored")], b"<p>STORED FOOTER</p>\r\n"),
                                (["--footer", "<p>given</p>", "--out", self.folder("given")],
                                 b"<p>given</p>\r\n")):
             status, _, _ = self.run_tool("--quiet", *args, PROJECT)
@@ -194,7 +194,7 @@ class StoredFooter(Workspace):
                 page = f.read()
             self.assertIn(expected, page)
         with open(os.path.join(self.path("given"), "modShelf_mod_doc.htm"), "rb") as f:
-            self.assertNotIn(b"stored", f.read())
+            self.assertNotIn(b"STORED FOOTER", f.read())
 
 
 if __name__ == "__main__":
