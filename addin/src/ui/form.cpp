@@ -46,11 +46,12 @@ void Form::Hide() {
 }
 
 void Form::ShowModal() {
+  auto& display = CurrentDisplay();
   Load();
   if (visible_) return;
   visible_ = true;
   EnsureFocus();
-  CurrentDisplay().RunModal(*this);
+  display.RunModal(*this);
 }
 
 Control* Form::Find(std::u16string_view name) const {
