@@ -36,6 +36,9 @@ AtomPtr rxAlternation::CloneAs() const {
   return copy;
 }
 
+AtomPtr rxOr::Clone() const { return CloneAs<rxOr>(); }
+AtomPtr rxOrFirst::Clone() const { return CloneAs<rxOrFirst>(); }
+
 namespace {
 void PrepareFrom(rxFrame& f, const rxFrame& p) {
   f.RxCount = 0;
@@ -47,7 +50,7 @@ void PrepareFrom(rxFrame& f, const rxFrame& p) {
 }
 }  // namespace
 
-bool rxOr::Match(rxFrame& p, std::u16string_view S) {
+bool rxOr::MatchLongest(rxFrame& p, std::u16string_view S) {
   p.RxLength = 0;
   p.RxCount = 0;
   std::int32_t best = -1;
@@ -70,7 +73,7 @@ bool rxOr::Match(rxFrame& p, std::u16string_view S) {
   return true;
 }
 
-bool rxOrFirst::Match(rxFrame& p, std::u16string_view S) {
+bool rxOrFirst::MatchFirst(rxFrame& p, std::u16string_view S) {
   p.RxLength = 0;
   p.RxCount = 0;
   for (const auto& alternative : alternatives_) {

@@ -33,20 +33,26 @@ class rxAlternation : public rxAtom {
 
 class rxOr final : public rxAlternation {
  public:
-  bool Match(rxFrame& f, std::u16string_view S) override;
-  AtomPtr Clone() const override { return CloneAs<rxOr>(); }
+  bool Match(rxFrame& f, std::u16string_view S) override {
+    return Memoized(memo_.get(), f, S, [&] { return MatchLongest(f, S); });
+  }
+  AtomPtr Clone() const override;
 
  private:
+  bool MatchLongest(rxFrame& p, std::u16string_view S);
   void Added() override { frames_.emplace_back(); }
   std::vector<rxFrame> frames_;
 };
 
 class rxOrFirst final : public rxAlternation {
  public:
-  bool Match(rxFrame& f, std::u16string_view S) override;
-  AtomPtr Clone() const override { return CloneAs<rxOrFirst>(); }
+  bool Match(rxFrame& f, std::u16string_view S) override {
+    return Memoized(memo_.get(), f, S, [&] { return MatchFirst(f, S); });
+  }
+  AtomPtr Clone() const override;
 
  private:
+  bool MatchFirst(rxFrame& p, std::u16string_view S);
   rxFrame own_;
 };
 

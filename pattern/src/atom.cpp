@@ -20,6 +20,10 @@ void rxAtom::AppendChildren(std::vector<rxAtom*>&) const {}
 
 bool rxAtom::MatchesOne(std::u16string_view, std::int32_t) const { return false; }
 
+void rxAtom::UseMemo() {
+  if (!memo_) memo_ = std::make_unique<MatchMemo>();
+}
+
 void RaiseNotContainer(std::u16string_view source, std::u16string_view className) {
   common::raise(common::kErrObject, source,
                 std::u16string(className) + u" is not an Atom container");

@@ -9,6 +9,7 @@
 
 #include "common/keyed_collection.h"
 #include "frame.h"
+#include "match_memo.h"
 
 namespace duvidiv {
 
@@ -45,6 +46,13 @@ class rxAtom {
   // For atoms that match exactly one character or fail, whatever the window
   // beyond that character: whether they match at pos (window at least 1).
   virtual bool MatchesOne(std::u16string_view S, std::int32_t pos) const;
+
+  // Set up by the optimiser: answer a repeated request from memory.
+  void UseMemo();
+
+ protected:
+  // Null unless UseMemo was called; atoms that honour it route Match through it.
+  std::unique_ptr<MatchMemo> memo_;
 };
 
 // S[pos, n]: the characters of S from 1-based position pos, at most n of them.

@@ -22,6 +22,9 @@ struct Facts {
   // The match at a place is kept in any smaller window that still holds it,
   // and a failure stays a failure in any smaller window.
   bool stable = true;
+  // Not stable, but only because a window of no characters changes its answer
+  // (a line start): stable wherever something must follow it.
+  bool stableInNonEmptyWindows = false;
   // Matches exactly one character or fails.
   bool unit = false;
   // The longest literal text that every match contains.
@@ -88,7 +91,15 @@ Facts SequenceFacts(const std::vector<const Facts*>& elements, std::size_t from)
     EmptyBoth(f, e);
     RequireLonger(f, e.required);
     if (e.empty == Facts::Empty::Never) reachable = false;
-    f.stable = f.stable && e.stable;
+  }
+  // An element that is unstable only in an empty window is followed by one
+  // that needs a character: in every match it has a window of at least one,
+  // and where it gets none the sequence fails anyway.
+  bool needsCharacterLater = false;
+  for (std::size_t i = elements.size(); i-- > from;) {
+    const Facts& e = *elements[i];
+    if (!e.stable && !(e.stableInNonEmptyWindows && needsCharacterLater)) f.stable = false;
+    if (e.empty == Facts::Empty::Never) needsCharacterLater = true;
   }
   return f;
 }
@@ -145,6 +156,9 @@ void Optimizer::HintSequence(rxAnd& sequence) {
   std::vector<const Facts*> facts;
   for (const auto& e : elements) facts.push_back(&Of(e.get()));
   for (std::size_t k = 0; k + 1 < elements.size(); ++k) {
+    // What follows a run is asked about the run's end from every start
+    // position inside the run: it answers from memory.
+    if (IsRunRepetition(elements[k].get())) elements[k + 1]->UseMemo();
     if (!facts[k]->stable) continue;
     const StartSet rest = StartOf(SequenceFacts(facts, k + 1));
     if (rest.anywhere) continue;
@@ -155,6 +169,9 @@ void Optimizer::HintSequence(rxAnd& sequence) {
 void Optimizer::HintContext(rxIIF& context) {
   std::vector<rxAtom*> parts;
   context.AppendChildren(parts);
+  // The context is asked about the main part's end, often the same place
+  // from many start positions.
+  parts.at(1)->UseMemo();
   if (!Of(parts.at(0)).stable) return;
   const StartSet rest = StartOf(Of(parts.at(1)));
   if (rest.anywhere) return;
@@ -179,6 +196,7 @@ Facts Optimizer::Compute(rxAtom* atom) {
     // say about the character at the place; and a window of 0 makes it fail.
     f.empty = Facts::Empty::Anywhere;
     f.stable = false;
+    f.stableInNonEmptyWindows = true;
   } else if (auto* end = dynamic_cast<rxLineEnd*>(atom)) {
     f.empty = Facts::Empty::Only;
     f.emptyCodes.set(common::charCode(end->Newline()[0]));
@@ -191,13 +209,16 @@ Facts Optimizer::Compute(rxAtom* atom) {
     HintSequence(*sequence);
   } else if (auto* alternation = dynamic_cast<rxAlternation*>(atom)) {
     f.unit = !alternation->Alternatives().empty();
+    bool nonEmptyWindows = true;
     for (const auto& a : alternation->Alternatives()) {
       const Facts& alt = Of(a.get());
       f.first |= alt.first;
       EmptyEither(f, alt);
       f.stable = f.stable && alt.stable;
+      nonEmptyWindows = nonEmptyWindows && (alt.stable || alt.stableInNonEmptyWindows);
       f.unit = f.unit && alt.unit;
     }
+    f.stableInNonEmptyWindows = !f.stable && nonEmptyWindows;
   } else if (auto* star = dynamic_cast<rxMultStar*>(atom)) {
     f = Repetition(*star, true);
   } else if (auto* plus = dynamic_cast<rxMultPlus*>(atom)) {
@@ -208,6 +229,7 @@ Facts Optimizer::Compute(rxAtom* atom) {
     const Facts& child = Of(optional->Child().get());
     f.first = child.first;
     f.stable = child.stable;
+    f.stableInNonEmptyWindows = child.stableInNonEmptyWindows;
     f.empty = Facts::Empty::Anywhere;
   } else if (auto* context = dynamic_cast<rxIIF*>(atom)) {
     std::vector<rxAtom*> parts;
@@ -239,7 +261,7 @@ Facts Optimizer::Compute(rxAtom* atom) {
     // reached again while its facts are being worked out is taken as unknown.
     auto target = ref->Target();
     if (ref->IsSelfReaching() || !target) return f;
-    facts_.emplace(atom, Facts{AllCodes(), Facts::Empty::Anywhere, {}, false, false, false, {}});
+    facts_.emplace(atom, Facts{AllCodes(), Facts::Empty::Anywhere, {}, false, false, false, false, {}});
     f = Of(target.get());
     f.unit = false;
     facts_.erase(atom);

@@ -43,7 +43,6 @@ void Regex::Pattern(std::u16string_view expression) {
   compiler.EOLmatchEnd(eolMatchesEnd_);
   root_ = compiler.Compile(expression);
   start_ = compiler.Start();
-  startCharsPage_ = nullptr;
   requiredKnown_ = false;
   pattern_ = expression;
 }
@@ -61,17 +60,6 @@ bool Regex::MatchAt(std::int32_t position) {
 void Regex::TextChanged() {
   NewSubjectVersion();
   requiredKnown_ = false;
-}
-
-const std::uint64_t* Regex::StartChars() {
-  const std::uint8_t* page = common::activeCodePage().byteTable();
-  if (page != startCharsPage_) {
-    startChars_.assign(65536 / 64, 0);
-    for (std::uint32_t ch = 0; ch < 65536; ++ch)
-      if (start_.start.codes.test(page[ch])) startChars_[ch >> 6] |= std::uint64_t{1} << (ch & 63);
-    startCharsPage_ = page;
-  }
-  return startChars_.data();
 }
 
 bool Regex::RequiredFrom(std::size_t from) {
@@ -105,11 +93,10 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
     }
   }
   if (start_.start.anywhere) return q;
-  const std::uint64_t* starts = StartChars();
-  for (; q <= length_; ++q) {
-    const char16_t c = text[static_cast<std::size_t>(q - 1)];
-    if ((starts[c >> 6] >> (c & 63)) & 1) return q;
-  }
+  const std::uint8_t* codes = common::activeCodePage().byteTable();
+  const CodeSet& starts = start_.start.codes;
+  for (; q <= length_; ++q)
+    if (starts.test(codes[text[static_cast<std::size_t>(q - 1)]])) return q;
   return q == length_ + 1 && start_.start.atEnd ? q : past;
 }
 

@@ -42,17 +42,12 @@ class Regex final : public rxRegex {
   std::int32_t NextCandidate(std::int32_t q);
   // Whether the text still holds the required literal at or after index from.
   bool RequiredFrom(std::size_t from);
-  // One bit per 16-bit character: can it be the first of a match?
-  const std::uint64_t* StartChars();
   // The text changed: what atoms and searches learnt about the old one is void.
   void TextChanged();
 
   std::u16string pattern_;
   AtomPtr root_;
   StartInfo start_;
-  // One bit per 16-bit character: can it start a match? Built for a code page.
-  std::vector<std::uint64_t> startChars_;
-  const std::uint8_t* startCharsPage_ = nullptr;
   // Index of the next occurrence of the required literal from the last
   // search position on; npos when there is none; unknown after a change.
   std::size_t requiredAt_ = 0;

@@ -144,7 +144,7 @@ AtomPtr rxMultPlus::Clone() const {
 
 // --- zero or one -------------------------------------------------------------
 
-bool rxMultOptn::Match(rxFrame& p, std::u16string_view S) {
+bool rxMultOptn::MatchOptional(rxFrame& p, std::u16string_view S) {
   RequireChild().Match(p, S);
   p.RxID = id_;
   return true;

@@ -86,10 +86,15 @@ class rxMultPlus final : public rxRepetition {
 
 class rxMultOptn final : public rxRepetition {
  public:
-  bool Match(rxFrame& f, std::u16string_view S) override;
+  bool Match(rxFrame& f, std::u16string_view S) override {
+    return Memoized(memo_.get(), f, S, [&] { return MatchOptional(f, S); });
+  }
   bool IsCtrl() const override { return RequireChild().IsCtrl(); }
   std::u16string Repr() const override { return ReprWith(u'?'); }
   AtomPtr Clone() const override;
+
+ private:
+  bool MatchOptional(rxFrame& p, std::u16string_view S);
 };
 
 class rxMultNmbr final : public rxRepetition {

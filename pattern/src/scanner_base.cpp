@@ -42,6 +42,9 @@ bool rxScannerBase::GetToken(std::int16_t& type, std::u16string& value) {
   value.clear();
   for (;;) {
     const std::u16string_view rest = std::u16string_view(input_).substr(pos_);
+    // The end of the input is the end: a rule that matches the empty text
+    // must not turn it into an error or into an endless empty token.
+    if (rest.empty()) return false;
     if (!CurrentState()->MatchDirect(frame_, rest)) return false;
     const auto length = static_cast<std::size_t>(std::max(frame_->RxLength, 0));
     if (frame_->RxID != 0) {

@@ -2,7 +2,7 @@
 
 namespace duvidiv {
 
-bool rxAnd::Match(rxFrame& caller, std::u16string_view S) {
+bool rxAnd::MatchSequence(rxFrame& caller, std::u16string_view S) {
   caller.RxLength = 0;
   caller.RxCount = 0;
   const auto n = elements_.size();

@@ -11,7 +11,9 @@ namespace duvidiv {
 
 class rxAnd final : public rxAtom {
  public:
-  bool Match(rxFrame& f, std::u16string_view S) override;
+  bool Match(rxFrame& f, std::u16string_view S) override {
+    return Memoized(memo_.get(), f, S, [&] { return MatchSequence(f, S); });
+  }
   void Add(AtomPtr atom) override;
   std::int16_t ID() const override { return id_; }
   void ID(std::int16_t id) override { id_ = id; }
@@ -34,6 +36,7 @@ class rxAnd final : public rxAtom {
     bool disjoint = false;
     StartSet rest;
   };
+  bool MatchSequence(rxFrame& caller, std::u16string_view S);
   // Sets up element k for its next, shorter match; false when no shorter
   // match can lead to a match of the sequence.
   bool Shorten(std::size_t k, std::u16string_view S);

@@ -63,17 +63,19 @@ AtomPtr rxDot::Clone() const {
   return copy;
 }
 
-// --- rxLineStart -------------------------------------------------------------
+// --- line anchors ------------------------------------------------------------
+
+void rxLineAnchor::Newline(std::u16string_view text) {
+  newline_ = text;
+  if (text.empty()) common::raise(common::kErrObject, className_, u"EOL String cannot be empty");
+  newlineLength_ = static_cast<std::int32_t>(text.size());
+}
 
 bool rxLineStart::Match(rxFrame& f, std::u16string_view S) {
   const auto pos = f.RxOffset;
-  bool matched;
-  if (pos == 1) {
-    matched = matchBeg_;
-  } else {
-    const auto k = newlineLength_;
-    matched = f.RxMaxLen != 0 && pos >= k + 1 && Slice(S, pos - k, k) == newline_;
-  }
+  const bool matched = pos == 1 ? matchBeg_
+                                : f.RxMaxLen != 0 && pos >= newlineLength_ + 1 &&
+                                      NewlineAt(S, pos - newlineLength_);
   if (matched) {
     f.RxLength = 0;
     f.RxCount = 1;
@@ -92,18 +94,10 @@ AtomPtr rxLineStart::Clone() const {
   return copy;
 }
 
-void rxLineStart::Newline(std::u16string_view text) {
-  newline_ = text;
-  if (text.empty())
-    common::raise(common::kErrObject, u"rxLineStart", u"EOL String cannot be empty");
-  newlineLength_ = static_cast<std::int32_t>(text.size());
-}
-
-// --- rxLineEnd ---------------------------------------------------------------
-
 bool rxLineEnd::Match(rxFrame& f, std::u16string_view S) {
   const auto pos = f.RxOffset;
-  const bool matched = f.RxTotal >= pos ? Slice(S, pos, newlineLength_) == newline_ : matchEnd_;
+  // The window is not consulted: only the end of the whole subject counts.
+  const bool matched = f.RxTotal >= pos ? NewlineAt(S, pos) : matchEnd_;
   if (matched) {
     f.RxLength = 0;
     f.RxCount = 1;
@@ -120,13 +114,6 @@ AtomPtr rxLineEnd::Clone() const {
   copy->newlineLength_ = newlineLength_;
   copy->matchEnd_ = matchEnd_;
   return copy;
-}
-
-void rxLineEnd::Newline(std::u16string_view text) {
-  newline_ = text;
-  if (text.empty())
-    common::raise(common::kErrObject, u"rxLineEnd", u"EOL String cannot be empty");
-  newlineLength_ = static_cast<std::int32_t>(text.size());
 }
 
 }  // namespace duvidiv

@@ -52,48 +52,60 @@ class rxDot final : public rxAtom {
   std::u16string newline_;
 };
 
-class rxLineStart final : public rxAtom {
+// What the two line anchors share: the newline text they look for.
+class rxLineAnchor : public rxAtom {
  public:
-  bool Match(rxFrame& f, std::u16string_view S) override;
-  void Add(AtomPtr atom) override;
-  std::int16_t ID() const override { return 94; }
   void ID(std::int16_t) override {}
   bool IsCtrl() const override { return true; }
-  std::u16string Repr() const override { return u"^"; }
-  AtomPtr Clone() const override;
+  std::int16_t ID() const override = 0;
 
   const std::u16string& Newline() const { return newline_; }
   // The empty text replaces the newline and is then refused, leaving the
-  // recorded length as it was, so the anchor matches only at the subject's start.
+  // recorded length as it was: the anchor then matches only at the subject's
+  // start or end.
   void Newline(std::u16string_view text);
+
+ protected:
+  explicit rxLineAnchor(std::u16string_view className) : className_(className) {}
+  // Whether the newline text begins at pos.
+  bool NewlineAt(std::u16string_view S, std::int32_t pos) const {
+    return Slice(S, pos, newlineLength_) == newline_;
+  }
+
+  std::u16string_view className_;
+  std::u16string newline_ = u"\r\n";
+  std::int32_t newlineLength_ = 2;
+};
+
+class rxLineStart final : public rxLineAnchor {
+ public:
+  rxLineStart() : rxLineAnchor(u"rxLineStart") {}
+  bool Match(rxFrame& f, std::u16string_view S) override;
+  void Add(AtomPtr atom) override;
+  std::int16_t ID() const override { return 94; }
+  std::u16string Repr() const override { return u"^"; }
+  AtomPtr Clone() const override;
+
   bool MatchBeg() const { return matchBeg_; }
   void MatchBeg(bool value) { matchBeg_ = value; }
 
  private:
-  std::u16string newline_ = u"\r\n";
-  std::int32_t newlineLength_ = 2;
   bool matchBeg_ = true;
 };
 
-class rxLineEnd final : public rxAtom {
+class rxLineEnd final : public rxLineAnchor {
  public:
+  rxLineEnd() : rxLineAnchor(u"rxLineEnd") {}
   bool Match(rxFrame& f, std::u16string_view S) override;
   void Add(AtomPtr atom) override;
   std::int16_t ID() const override { return 36; }
-  void ID(std::int16_t) override {}
-  bool IsCtrl() const override { return true; }
   std::u16string Repr() const override { return u"$"; }
   AtomPtr Clone() const override;
 
-  const std::u16string& Newline() const { return newline_; }
-  // As rxLineStart: a refused empty newline leaves the anchor matching only at the end.
-  void Newline(std::u16string_view text);
   bool MatchEnd() const { return matchEnd_; }
   void MatchEnd(bool value) { matchEnd_ = value; }
 
  private:
-  std::u16string newline_ = u"\r\n";
-  std::int32_t newlineLength_ = 2;
   bool matchEnd_ = true;
 };
 

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/codepage.h"
+
 namespace duvidiv {
 
 struct SubjectKey {
   const char16_t* data = nullptr;
   std::size_t size = 0;
   std::uint64_t version = 0;
+  const std::uint8_t* codes = nullptr;  // the code page that gave the characters codes
   bool operator==(const SubjectKey&) const = default;
 };
 
@@ -29,7 +32,8 @@ inline void NewSubjectVersion() noexcept {
 }
 
 inline SubjectKey KeyOf(std::u16string_view S) noexcept {
-  return {S.data(), S.size(), CurrentSubjectVersion()};
+  return {S.data(), S.size(), CurrentSubjectVersion(),
+          common::detail::activeByteTable.load(std::memory_order_relaxed)};
 }
 
 // Whether compilation sets up the fast paths. Without them every atom runs

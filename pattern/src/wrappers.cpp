@@ -6,7 +6,7 @@ namespace duvidiv {
 
 // --- rxIIF -------------------------------------------------------------------
 
-bool rxIIF::Match(rxFrame& p, std::u16string_view S) {
+bool rxIIF::MatchWithContext(rxFrame& p, std::u16string_view S) {
   if (!main_ || !context_) RaiseObjectNotSet();
   rxFrame& m = mainFrame_;
   rxFrame& c = contextFrame_;

@@ -9,11 +9,13 @@ namespace duvidiv {
 
 class rxIIF final : public rxAtom {
  public:
+  bool Match(rxFrame& f, std::u16string_view S) override {
+    return Memoized(memo_.get(), f, S, [&] { return MatchWithContext(f, S); });
+  }
   // Set up by the optimiser when the main part keeps its match in any smaller
   // window holding it: shorter main parts are tried only where the context can start.
   void ShrinkHint(const StartSet& context, bool disjoint);
 
-  bool Match(rxFrame& f, std::u16string_view S) override;
   // The first call sets the main part, every later call the context.
   void Add(AtomPtr atom) override;
   std::int16_t ID() const override { return id_; }
@@ -25,6 +27,7 @@ class rxIIF final : public rxAtom {
   void AppendChildren(std::vector<rxAtom*>& out) const override;
 
  private:
+  bool MatchWithContext(rxFrame& p, std::u16string_view S);
   // The next window for the main part after the context failed, or -1 when
   // no shorter main part can be followed by the context.
   std::int32_t ShorterMain(std::u16string_view S) const;

@@ -127,6 +127,16 @@ TEST(Scanner, Errors) {
             u"rxScanner: token definition resulted in zero length match: default");
 }
 
+TEST(Scanner, TheEndOfTheInputEndsReadingWhateverTheRules) {
+  auto words = NewScanner();
+  words->AddPattern(u"[ \t]+", 0);
+  words->AddPattern(u"[a-z]*", 4);
+  EXPECT_EQ(ReadAll(*words, u"ab  cd"), (std::vector<Token>{{4, u"ab"}, {4, u"cd"}}));
+  auto blanks = NewScanner();
+  blanks->AddPattern(u"[ \t]*", 0);
+  EXPECT_EQ(ReadAll(*blanks, u"  \t"), (std::vector<Token>{}));
+}
+
 TEST(Scanner, ZeroLengthMatchesRaiseTheScannerNumberAndKeepTheInput) {
   for (std::int16_t id : {0, 4}) {
     auto scanner = NewScanner();

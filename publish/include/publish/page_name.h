@@ -1,0 +1,19 @@
+// Which names may be the file name of a page. Page names are built from
+// component and project names, which a damaged or hostile project file can
+// fill with anything; a page must never land outside its output folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace duzadediv6 {
+
+// The file name of a page: name + "_" + prefix + "_doc.htm", built with
+// FillPlaceholders from "%1_%2_doc.htm" ("frmMain_frm_doc.htm").
+std::u16string PageFileName(std::u16string_view name, std::u16string_view prefix);
+
+// Why name cannot be a page's file name inside the output folder ("holds a
+// path separator", ...), or the empty text when it can.
+std::u16string PageNameProblem(std::u16string_view name);
+
+}  // namespace duzadediv6

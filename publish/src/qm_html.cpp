@@ -1,0 +1,189 @@
+#include "publish/qm_html.h"
+
+#include <filesystem>
+#include <limits>
+
+#include "common/codepage.h"
+#include "common/error.h"
+#include "common/text.h"
+#include "page_file.h"
+#include "publish/html_text.h"
+#include "publish/page_name.h"
+#include "source/qm_globals.h"
+
+namespace duzadediv6 {
+
+namespace {
+
+constexpr char16_t kSeparator = static_cast<char16_t>(std::filesystem::path::preferred_separator);
+
+bool IsSeparator(char16_t c) { return c == u'/' || c == kSeparator; }
+
+// Visual Basic's Trim: blanks only, not tabs.
+std::u16string_view TrimSpaces(std::u16string_view text) {
+  const auto first = text.find_first_not_of(u' ');
+  if (first == std::u16string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+std::u16string WithAttributes(std::u16string_view element, const common::Variant& tagEtc) {
+  if (tagEtc.isMissing()) return std::u16string(element);
+  return std::u16string(element) + u" " + tagEtc.toText(kErrorSource);
+}
+
+}  // namespace
+
+QmHTML::QmHTML() = default;
+QmHTML::~QmHTML() = default;
+
+bool QmHTML::DocOpen() {
+  std::u16string folder(TrimSpaces(base_));
+  if (folder.empty() || !IsSeparator(folder.back())) folder += kSeparator;
+  fqName_ = folder + name_;
+  if (auto problem = PageNameProblem(name_); !problem.empty())
+    common::raise(common::vb::kBadFileName, kErrorSource,
+                  u"Bad file name or number: the page name \"" + name_ + u"\" " + problem);
+  file_ = std::make_unique<PageFile>(fqName_);
+  AddText(u"<html>");
+  return false;
+}
+
+void QmHTML::DocClose() {
+  AddText(u"</html>");
+  auto file = std::move(file_);
+  file->Close();
+}
+
+void QmHTML::HdrOpen() { AddText(u"<head>"); }
+void QmHTML::AddTitle(std::u16string_view title) { AddText(WrapTag(u"title", title)); }
+void QmHTML::HdrClose() { AddText(u"</head>"); }
+void QmHTML::BodyOpen() { AddText(u"<body>"); }
+void QmHTML::BodyClose() { AddText(u"</body>"); }
+
+void QmHTML::AddText(std::u16string_view txt) { WriteLine(txt); }
+void QmHTML::AddLine(std::u16string_view txt) { WriteLine(std::u16string(txt) + u"<br>"); }
+void QmHTML::AddBr() { WriteLine(u"<br>"); }
+void QmHTML::AddHr() { WriteLine(u"<hr>"); }
+void QmHTML::AddBlockQuoted(std::u16string_view txt) { WriteLine(WrapTag(u"blockquote", txt)); }
+void QmHTML::AddComment(std::u16string_view txt) {
+  WriteLine(u"<!--" + std::u16string(txt) + u"-->");
+}
+
+void QmHTML::BlockQuoteOpen() { BeginTag(u"blockquote"); }
+void QmHTML::BlockQuoteClose() { EndTag(u"blockquote"); }
+
+void QmHTML::AddList(bool isOrdered, std::span<const common::Variant> items) {
+  ListOpen(isOrdered);
+  for (const auto& item : items) ListAddItem(item.toText(kErrorSource));
+  ListClose(isOrdered);
+}
+
+void QmHTML::FontOpen(std::u16string_view tagEtc) {
+  BeginTag(u"font " + std::u16string(tagEtc), false);
+}
+
+void QmHTML::FontGrow(std::int16_t delta) {
+  if (delta < 0) WriteLine(u"<font size=" + common::toText(delta) + u">");
+  if (delta > 0) WriteLine(u"<font size=+" + common::toText(delta) + u">");
+}
+
+void QmHTML::FontClose() { EndTag(u"font", false); }
+
+void QmHTML::ParOpen() { BeginTag(u"p"); }
+void QmHTML::ParClose() { EndTag(u"p"); }
+void QmHTML::CenterOpen() { BeginTag(u"center"); }
+void QmHTML::CenterClose() { EndTag(u"Center"); }
+void QmHTML::SmallOpen() { BeginTag(u"small"); }
+void QmHTML::SmallClose() { EndTag(u"small"); }
+
+void QmHTML::TblOpen(const common::Variant& tagEtc) { BeginTag(WithAttributes(u"table", tagEtc)); }
+void QmHTML::TblRowOpen(const common::Variant& tagEtc) { BeginTag(WithAttributes(u"tr", tagEtc)); }
+void QmHTML::TblColOpen(const common::Variant& tagEtc) { BeginTag(WithAttributes(u"td", tagEtc)); }
+void QmHTML::TblColClose() { EndTag(u"td"); }
+void QmHTML::TblRowClose() { EndTag(u"tr"); }
+void QmHTML::TblClose() { EndTag(u"table"); }
+
+void QmHTML::TblColAdd(std::span<const common::Variant> items) {
+  for (const auto& item : items) WriteLine(WrapTag(u"td", item.toText(kErrorSource)));
+}
+
+void QmHTML::TblRowAdd(std::span<const common::Variant> items) {
+  TblRowOpen();
+  TblColAdd(items);
+  TblRowClose();
+}
+
+void QmHTML::ListOpen(bool isOrdered, const common::Variant& lStart, const common::Variant& lType) {
+  if (!isOrdered) {
+    BeginTag(u"ul");
+    return;
+  }
+  std::u16string tag = u"ol";
+  if (!lStart.isMissing()) tag += u" start=" + lStart.toText(kErrorSource);
+  if (!lType.isMissing()) tag += u" type=\"" + lType.toText(kErrorSource) + u"\"";
+  BeginTag(tag);
+}
+
+void QmHTML::ListAddItem(std::u16string_view txt) { WriteLine(u"<li>" + std::u16string(txt)); }
+
+void QmHTML::ListAddItems(std::span<const common::Variant> args) {
+  for (std::size_t i = 1; i < args.size(); ++i) ListAddItem(args[i].toText(kErrorSource));
+}
+
+void QmHTML::ListClose(bool wasOrdered) { EndTag(wasOrdered ? u"ol" : u"ul"); }
+
+void QmHTML::IndentPush() {
+  if (level_ == std::numeric_limits<std::int16_t>::max())
+    common::raiseVb(common::vb::kOverflow, kErrorSource);
+  ++level_;
+}
+
+void QmHTML::IndentPop() {
+  if (level_ > 0) --level_;
+}
+
+bool QmHTML::UseIndent(const common::Variant& useIndent) {
+  return useIndent.isMissing() || useIndent.toBool(kErrorSource);
+}
+
+void QmHTML::BeginTag(std::u16string_view tag, const common::Variant& useIndent) {
+  WriteLine(u"<" + std::u16string(tag) + u">");
+  if (UseIndent(useIndent)) IndentPush();
+}
+
+void QmHTML::EndTag(std::u16string_view tag, const common::Variant& useIndent) {
+  if (UseIndent(useIndent)) IndentPop();
+  WriteLine(u"</" + std::u16string(tag) + u">");
+}
+
+std::u16string QmHTML::AnchorText(std::u16string_view txt, std::u16string_view anchor) const {
+  return u"<a href=\"" + std::u16string(anchor) + u"\">" + std::u16string(txt) + u"</a>";
+}
+
+std::u16string QmHTML::AnchorTarget(std::u16string_view txt, std::u16string_view name) const {
+  return u"<a Name=\"" + std::u16string(name) + u"\">" + std::u16string(txt) + u"</a>";
+}
+
+void QmHTML::StandardOpen(std::u16string_view title) {
+  DocOpen();
+  HdrOpen();
+  AddTitle(title);
+  HdrClose();
+  BodyOpen();
+  FontOpen(u"face=\"Arial\"");
+}
+
+void QmHTML::StandardClose() {
+  FontClose();
+  BodyClose();
+  DocClose();
+}
+
+void QmHTML::WriteLine(std::u16string_view txt) {
+  if (!file_) common::raiseVb(common::vb::kBadFileName, kErrorSource);
+  std::u16string line(static_cast<std::size_t>(level_), u'\t');
+  line.append(txt).append(u"\r\n");
+  file_->Write(common::activeCodePage().encode(line));
+}
+
+}  // namespace duzadediv6

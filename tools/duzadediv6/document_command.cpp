@@ -1,0 +1,164 @@
+#include "document_command.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "common/codepage.h"
+#include "common/error.h"
+#include "common/text.h"
+#include "console.h"
+#include "document_options.h"
+#include "page_claims.h"
+#include "publish/page_name.h"
+#include "publish/qm_engine.h"
+#include "usage_error.h"
+#include "vbide/loader.h"
+
+namespace duzadediv6::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::u16string PathText(const fs::path& path) { return common::fromUtf8(path.string()); }
+
+std::u16string ErrorText(const common::AutomationError& error) {
+  return u"duzadediv6: " + error.source() + u": " + error.description();
+}
+
+// The footer file as the pages will hold it: its bytes in the pages' code
+// page, without the line end that ends the file.
+std::u16string ReadFooterFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  if (!in.good() && !in.eof())
+    common::raise(common::vb::kFileNotFound, u"duzadediv6",
+                  u"cannot read the footer file " + PathText(file));
+  if (bytes.ends_with("\r\n"))
+    bytes.resize(bytes.size() - 2);
+  else if (bytes.ends_with('\n'))
+    bytes.pop_back();
+  return common::activeCodePage().decode(bytes);
+}
+
+fs::path OutputFolder(const DocumentOptions& options) {
+  fs::path folder = options.out ? *options.out : fs::current_path();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error || !fs::is_directory(folder))
+    common::raise(common::vb::kPathNotFound, u"duzadediv6",
+                  u"cannot create the output folder " + PathText(folder) +
+                      (error ? u": " + common::fromUtf8(error.message()) : u""));
+  return folder;
+}
+
+std::vector<fs::path> ProjectFiles(const fs::path& file, int codePage,
+                                   const vbide::WarningHandler& warnings) {
+  if (!common::equalsIgnoreCase(PathText(file.extension()), u".vbg")) return {file};
+  auto projects = vbide::ReadProjectGroup(file, codePage, warnings).projects;
+  if (projects.empty())
+    common::raise(common::vb::kFileNotFound, u"duzadediv6",
+                  u"the group " + PathText(file) + u" lists no project that can be found");
+  return projects;
+}
+
+// One run of the engine over one project, reporting to the console.
+class ProjectRun {
+ public:
+  ProjectRun(Console& console, PageClaims& claims) : console_(console), claims_(claims) {}
+
+  // Documents the project; false when the run failed (the error was shown).
+  bool Document(const std::shared_ptr<vbide::VBProject>& project, const DocumentOptions& options,
+                const std::u16string& footer, const fs::path& folder) {
+    QmEngine engine;
+    engine.DeveloperDocs(options.developer);
+    engine.FooterHTML(footer);
+    engine.PublishPath(PathText(folder));
+    engine.OnStateChanged([this](auto state, const auto& text) { console_.State(state, text); });
+    engine.OnMajorEvent([this](const auto& text) { console_.Major(text); });
+    engine.OnMinorEvent([this](const auto& text) { console_.Minor(text); });
+    engine.OnMessageBox([this](const auto& text, const auto& title) {
+      console_.Message(u"duzadediv6: " + title + u": " + text);
+      projectPageFailed_ = true;
+    });
+    engine.OnPageRefused([this](const auto& error) {
+      console_.Message(ErrorText(error));
+      pageRefused_ = true;
+    });
+    const auto owner = u"the project \"" + project->Name() + u"\" (" + project->FileName() + u")";
+    engine.OnPageNameCheck([this, owner](const auto& pageName) { claims_.Claim(pageName, owner); });
+    try {
+      engine.Execute(project);
+    } catch (const common::AutomationError& error) {
+      console_.Message(ErrorText(error));
+      return false;
+    }
+    if (!projectPageFailed_) {
+      console_.ClearStatus();
+      const auto page = folder / common::toUtf8(PageFileName(project->Name(), u"prj"));
+      std::printf("%s\n", page.string().c_str());
+      std::fflush(stdout);
+    }
+    return true;
+  }
+
+  // Whether a page that the run should have written is missing.
+  bool Incomplete() const { return projectPageFailed_ || pageRefused_; }
+
+ private:
+  Console& console_;
+  PageClaims& claims_;
+  bool projectPageFailed_ = false;
+  bool pageRefused_ = false;
+};
+
+}  // namespace
+
+int RunDocumentCommand(const std::vector<std::string>& args) {
+  const auto options = ParseDocumentOptions(args);
+  common::setActiveCodePage(options.codePage);
+  Console console(Console::Detect(options.quiet));
+  // Loading steps over what it cannot read (a missing or unreadable
+  // component file), so every warning may mean a page left out.
+  bool warned = false;
+  const vbide::WarningHandler warnings = [&](const vbide::Warning& warning) {
+    console.Message(u"duzadediv6: warning: " + warning.text());
+    warned = true;
+  };
+
+  std::u16string footer;
+  fs::path folder;
+  std::vector<fs::path> projects;
+  try {
+    footer = options.footer       ? common::fromUtf8(*options.footer)
+             : options.footerFile ? ReadFooterFile(*options.footerFile)
+                                  : std::u16string();
+    projects = ProjectFiles(options.project, options.codePage, warnings);
+    folder = OutputFolder(options);
+  } catch (const common::AutomationError& error) {
+    console.Message(ErrorText(error));
+    return kExitError;
+  }
+
+  PageClaims claims;
+  bool failed = false;
+  bool incomplete = false;
+  for (const auto& file : projects) {
+    if (projects.size() > 1) console.Heading(u"Project " + PathText(file));
+    try {
+      const auto project = vbide::LoadProject(file, options.codePage, warnings);
+      ProjectRun run(console, claims);
+      failed = !run.Document(project, options, footer, folder) || failed;
+      incomplete = run.Incomplete() || incomplete;
+    } catch (const common::AutomationError& error) {
+      console.Message(ErrorText(error));
+      failed = true;
+    }
+  }
+  return failed ? kExitError : (incomplete || warned) ? kExitIncomplete : kExitOk;
+}
+
+}  // namespace duzadediv6::cli

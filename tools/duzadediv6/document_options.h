@@ -1,0 +1,28 @@
+// The options of the documenting command and how they are read.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/codepage.h"
+
+namespace duzadediv6::cli {
+
+struct DocumentOptions {
+  bool developer = true;
+  std::optional<std::filesystem::path> out;  // the current folder when not given
+  std::optional<std::string> footer;         // UTF-8, from --footer
+  std::optional<std::filesystem::path> footerFile;
+  int codePage = common::CodePage::kDefault;
+  bool quiet = false;
+  std::filesystem::path project;  // a .vbp, or a .vbg for every project of a group
+};
+
+extern const char* const kDocumentUsage;
+
+// Reads the arguments that follow the program name; raises UsageError.
+DocumentOptions ParseDocumentOptions(const std::vector<std::string>& args);
+
+}  // namespace duzadediv6::cli
