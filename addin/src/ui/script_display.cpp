@@ -119,8 +119,11 @@ void ScriptDisplay::ShowMessage(std::u16string_view text, std::u16string_view ti
 }
 
 void ScriptDisplay::Perform(Form& form, const std::string& line) {
-  const auto [command, rest] = SplitWord(line);
-  const auto [name, argument] = SplitWord(rest);
+  const auto split = SplitWord(line);
+  const auto command = split.first;
+  const auto operands = SplitWord(split.second);
+  const auto name = operands.first;
+  const auto argument = operands.second;
   Control* control = name.empty() ? nullptr : form.Find(common::fromUtf8(name));
   const auto needControl = [&]() -> bool {
     if (name.empty()) Error(std::string(command) + " needs a control name");
