@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "addin/settings.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -135,7 +136,7 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
   try {
     footer = options.footer       ? common::fromUtf8(*options.footer)
              : options.footerFile ? ReadFooterFile(*options.footerFile)
-                                  : std::u16string();
+                                  : addin::StoredFooter();
     projects = ProjectFiles(options.project, options.codePage, warnings);
     folder = OutputFolder(options);
   } catch (const common::AutomationError& error) {

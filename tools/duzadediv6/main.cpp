@@ -1,7 +1,7 @@
 // duzadediv6: documents Visual Basic 6 projects as HTML pages.
 //
-// The first argument may name a subcommand; without one the command
-// documents the project it is given ("duzadediv6 PROJECT.vbp" is
+// The first argument may name a subcommand (document, wizard, install);
+// without one the command documents the project it is given ("duzadediv6 PROJECT.vbp" is
 // "duzadediv6 document PROJECT.vbp").
 #include <cstdio>
 #include <new>
@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "addin_commands.h"
 #include "document_command.h"
 #include "document_options.h"
 #include "usage_error.h"
@@ -30,6 +31,8 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"document", RunDocumentCommand, kDocumentUsage},
+    {"wizard", RunWizardCommand, kWizardUsage},
+    {"install", RunInstallCommand, kInstallUsage},
 };
 const Subcommand& kDefault = kSubcommands[0];
 
