@@ -120,7 +120,7 @@ class ProjectRun {
 int RunDocumentCommand(const std::vector<std::string>& args) {
   const auto options = ParseDocumentOptions(args);
   common::setActiveCodePage(options.codePage);
-  Console console(Console::Detect(options.quiet));
+  Console console(Console::Detect(options.quiet, options.verbose));
   // Loading steps over what it cannot read (a missing or unreadable
   // component file), so every warning may mean a page left out.
   bool warned = false;
