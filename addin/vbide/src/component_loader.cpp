@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/codepage.h"
 #include "common/text.h"
 #include "file_code_module.h"
 #include "file_component.h"
@@ -73,12 +74,23 @@ std::u16string ComponentName(const SourceFile& file, const ComponentEntry& entry
   return fallback;
 }
 
-std::shared_ptr<CodeModule> MakeCodeModule(SourceFile& file, const WarningSink& warn) {
+// The code lines keep the bytes they were decoded from: bytes holds text's
+// characters one for one.
+std::shared_ptr<CodeModule> MakeCodeModule(const SourceFile& file, std::string_view bytes,
+                                           std::u16string_view text,
+                                           const common::CodePage& codePage,
+                                           const WarningSink& warn) {
   const auto& fileLines = file.fileLines;
   auto table = ScanProcedures(file.codeLines, [&](std::int32_t line, std::u16string message) {
     warn(fileLines[static_cast<std::size_t>(line - 1)], std::move(message));
   });
-  return std::make_shared<FileCodeModule>(std::move(file.codeLines), std::move(table));
+  CodeText code(codePage);
+  std::size_t size = 0;
+  for (const auto line : file.codeLines) size += line.size();
+  code.Reserve(file.codeLines.size(), size);
+  for (const auto line : file.codeLines)
+    code.AddLine(bytes.substr(static_cast<std::size_t>(line.data() - text.data()), line.size()));
+  return std::make_shared<FileCodeModule>(std::move(code), std::move(table));
 }
 
 std::shared_ptr<Collection<Property>> ComponentProperties(const ComponentData& data,
@@ -141,7 +153,10 @@ std::shared_ptr<VBComponent> LoadComponent(const ComponentEntry& entry,
   }
 
   const WarningSink warn(handler, data.fileName);
-  auto file = ParseSourceFile(DecodeLines(bytes.bytes, codePage), warn);
+  const auto& page = common::CodePage::get(codePage);
+  const auto source = WithoutByteOrderMark(bytes.bytes);
+  const auto text = page.decode(source);
+  auto file = ParseSourceFile(SplitLines(text), warn);
   data.name = ComponentName(file, entry, warn);
 
   std::shared_ptr<const DesignerTree> tree;
@@ -157,7 +172,7 @@ std::shared_ptr<VBComponent> LoadComponent(const ComponentEntry& entry,
     data.designer = std::make_shared<FileDesigner>(tree);
   }
   data.properties = ComponentProperties(data, file, tree.get());
-  data.codeModule = MakeCodeModule(file, warn);
+  data.codeModule = MakeCodeModule(file, source, text, page, warn);
   return std::make_shared<FileComponent>(std::move(data));
 }
 
