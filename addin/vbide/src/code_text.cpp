@@ -4,26 +4,29 @@
 
 namespace vbide {
 
-namespace {
-constexpr std::string_view kLineEnd = "\r\n";
-}
-
-void CodeText::Reserve(std::size_t lines, std::size_t bytes) {
-  starts_.reserve(lines);
-  bytes_.reserve(bytes + lines * kLineEnd.size());
-}
-
-void CodeText::AddLine(std::string_view bytes) {
-  starts_.push_back(bytes_.size());
-  bytes_ += bytes;
-  bytes_ += kLineEnd;
+std::size_t CodeText::LineEnd(std::size_t start) const noexcept {
+  std::size_t end = start;
+  while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+  return end;
 }
 
 std::u16string CodeText::Lines(std::size_t first, std::size_t count) const {
   if (first >= starts_.size() || count == 0) return {};
-  const auto end = std::min(starts_.size(), first + count);
-  const auto to = (end < starts_.size() ? starts_[end] : bytes_.size()) - kLineEnd.size();
-  return codePage_->decode(std::string_view(bytes_).substr(starts_[first], to - starts_[first]));
+  const auto last = std::min(starts_.size(), first + count);
+  std::size_t size = 2 * (last - first - 1);
+  for (auto line = first; line < last; ++line) size += LineEnd(starts_[line]) - starts_[line];
+  std::u16string text(size, u'\0');
+  std::size_t at = 0;
+  for (auto line = first; line < last; ++line) {
+    if (line > first) {
+      text[at++] = u'\r';
+      text[at++] = u'\n';
+    }
+    const auto end = LineEnd(starts_[line]);
+    for (auto i = starts_[line]; i < end; ++i)
+      text[at++] = codePage_->toChar(static_cast<unsigned char>(bytes_[i]));
+  }
+  return text;
 }
 
 }  // namespace vbide

@@ -1,11 +1,10 @@
-// The lines of a code module kept as the bytes they were read from. The code
-// page gives every byte one character, so a line costs one byte a character
-// in memory and becomes text only when it is asked for.
+// The lines of a code module kept in the bytes of the file they were read
+// from. The code page gives every byte one character, so the code costs one
+// byte a character in memory and becomes text only when it is asked for.
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/codepage.h"
@@ -14,10 +13,10 @@ namespace vbide {
 
 class CodeText {
  public:
-  explicit CodeText(const common::CodePage& codePage) : codePage_(&codePage) {}
-
-  void Reserve(std::size_t lines, std::size_t bytes);
-  void AddLine(std::string_view bytes);
+  // starts: where each line of the code starts in bytes; a line runs to the
+  // next CR or LF, or to the end of the bytes.
+  CodeText(std::string bytes, std::vector<std::size_t> starts, const common::CodePage& codePage)
+      : bytes_(std::move(bytes)), starts_(std::move(starts)), codePage_(&codePage) {}
 
   std::size_t LineCount() const noexcept { return starts_.size(); }
 
@@ -26,9 +25,11 @@ class CodeText {
   std::u16string Lines(std::size_t first, std::size_t count) const;
 
  private:
+  std::size_t LineEnd(std::size_t start) const noexcept;
+
+  std::string bytes_;
+  std::vector<std::size_t> starts_;
   const common::CodePage* codePage_;
-  std::string bytes_;                // every line followed by CR LF
-  std::vector<std::size_t> starts_;  // where each line starts in bytes_
 };
 
 }  // namespace vbide

@@ -39,19 +39,15 @@ FileBytes ReadFileBytes(const std::filesystem::path& path) {
   if (auto status = StatusOf(path); status != ReadStatus::Ok) return {status, {}};
   const File file = OpenForReading(path);
   if (!file) return {ReadStatus::Unreadable, {}};
-  // Read in one piece when the size is known; a file that grows meanwhile
-  // is read to its end all the same.
+  // Read in one piece of the size the file has; one that grows meanwhile is
+  // read to its end all the same.
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   std::string bytes(ec ? 0 : size, '\0');
-  std::size_t filled = std::fread(bytes.data(), 1, bytes.size(), file.get());
-  for (;;) {
-    if (filled < bytes.size()) {
-      bytes.resize(filled);
-      break;
-    }
-    bytes.resize(filled + 65536);
-    filled += std::fread(bytes.data() + filled, 1, bytes.size() - filled, file.get());
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+  if (bytes.size() == size || ec) {
+    char more[4096];
+    while (const auto n = std::fread(more, 1, sizeof more, file.get())) bytes.append(more, n);
   }
   if (std::ferror(file.get())) return {ReadStatus::Unreadable, {}};
   return {ReadStatus::Ok, std::move(bytes)};
