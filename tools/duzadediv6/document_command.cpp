@@ -75,6 +75,7 @@ class ProjectRun {
                 const std::u16string& footer, const fs::path& folder) {
     QmEngine engine;
     engine.DeveloperDocs(options.developer);
+    if (options.jobs) engine.Threads(*options.jobs);
     engine.FooterHTML(footer);
     engine.PublishPath(PathText(folder));
     engine.OnStateChanged([this](auto state, const auto& text) { console_.State(state, text); });
