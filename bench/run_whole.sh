@@ -77,7 +77,7 @@ measure() {
   for ((i = 0; i < n; i++)); do
     rm -rf "${out:?}"/*
     if [ "$tool" = duzadediv6 ]; then
-      /usr/bin/time -f '%e %U %S %M' -o "$stats" -a "$build/bin/duzadediv6" --quiet --out "$out" "$vbp"
+      /usr/bin/time -f '%e %U %S %M' -o "$stats" -a "$build/bin/duzadediv6" --quiet --out "$out" "$vbp" >/dev/null
     else
       /usr/bin/time -f '%e %U %S %M' -o "$stats" -a "$build/bin/project_check" "$vbp" >/dev/null
     fi

@@ -20,12 +20,22 @@ std::optional<std::size_t> ArgumentIndex(std::u16string_view placeholder, std::s
   return number - 1;
 }
 
+// The pattern of a placeholder, compiled once per thread: every page name
+// is filled through it, and an object serves one search at a time.
+duvidiv::rxRegex& PlaceholderRegex() {
+  thread_local const std::shared_ptr<duvidiv::rxRegex> regex = [] {
+    auto compiled = duvidiv::NewRegex();
+    compiled->Pattern(u"%[1-9][0-9]*");
+    return compiled;
+  }();
+  return *regex;
+}
+
 }  // namespace
 
 std::u16string FillPlaceholders(std::u16string_view templateText,
                                 std::span<const common::Variant> args) {
-  const auto regex = duvidiv::NewRegex();
-  regex->Pattern(u"%[1-9][0-9]*");
+  auto* const regex = &PlaceholderRegex();
   for (bool found = regex->FindFirst(templateText); found; found = regex->FindNext()) {
     const auto index = ArgumentIndex(regex->MatchString(), args.size());
     if (!index) continue;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "common/error.h"
 #include "common/text.h"
@@ -23,28 +24,34 @@ PageFile::PageFile(std::u16string path) : path_(std::move(path)) {
   const std::filesystem::path native(common::toUtf8(path_));
   // A link in the output folder is not followed: the page would land
   // wherever it points.
-  const int descriptor =
-      ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (descriptor < 0) RaiseFor(errno);
-  file_.reset(::fdopen(descriptor, "wb"));
-  if (!file_) {
-    const int error = errno;
-    ::close(descriptor);
-    RaiseFor(error);
-  }
+  descriptor_ = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) RaiseFor(errno);
 }
 
-void PageFile::Write(std::string_view bytes) {
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) RaiseFor(errno);
+PageFile::~PageFile() {
+  if (descriptor_ < 0) return;
+  WriteAll();
+  ::close(descriptor_);
+}
+
+int PageFile::WriteAll() noexcept {
+  std::string_view rest = bytes_;
+  while (!rest.empty()) {
+    const auto written = ::write(descriptor_, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : EIO;
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  bytes_.clear();
+  return 0;
 }
 
 void PageFile::Close() {
-  errno = 0;
-  const bool flushed = std::fflush(file_.get()) == 0;
-  const int error = errno;
-  const bool closed = std::fclose(file_.release()) == 0;
-  if (!flushed || !closed) RaiseFor(flushed ? errno : error);
+  const int writeError = WriteAll();
+  const int closed = ::close(std::exchange(descriptor_, -1));
+  const int closeError = errno;
+  if (writeError != 0) RaiseFor(writeError);
+  if (closed != 0) RaiseFor(closeError);
 }
 
 void PageFile::RaiseFor(int error) const {

@@ -1,10 +1,9 @@
-// The output file of one page: created or truncated when opened, written one
-// encoded line at a time. Failures are raised as the file system's runtime
-// errors with the file's path in the description.
+// The output file of one page: created or truncated when opened, its bytes
+// gathered in memory and written in one piece when it is closed. Failures
+// are raised as the file system's runtime errors with the file's path in the
+// description.
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,21 +13,24 @@ class PageFile {
  public:
   // Creates or truncates the file at path; raises 76, 70, 52 or 75.
   explicit PageFile(std::u16string path);
+  // A page left unclosed (its writing failed) keeps what was written of it.
+  ~PageFile();
+  PageFile(const PageFile&) = delete;
+  PageFile& operator=(const PageFile&) = delete;
 
-  // Appends bytes; raises on a failing write.
-  void Write(std::string_view bytes);
-  // Flushes and closes the file; raises when buffered lines cannot be written.
+  // Appends bytes to the page.
+  void Write(std::string_view bytes) { bytes_ += bytes; }
+  // Writes the page and closes the file; raises when that fails.
   void Close();
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-  };
-
+  // errno of a failing write, or 0.
+  int WriteAll() noexcept;
   [[noreturn]] void RaiseFor(int error) const;
 
   std::u16string path_;
-  std::unique_ptr<std::FILE, Closer> file_;
+  int descriptor_ = -1;
+  std::string bytes_;
 };
 
 }  // namespace duzadediv6

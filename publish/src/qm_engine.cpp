@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
+#include "breakdown_pool.h"
 #include "engine_groups.h"
 #include "publish/page_name.h"
 #include "source/qm_globals.h"
@@ -45,7 +47,11 @@ const std::array<QmEngine::Group, 6>& QmEngine::Groups() {
   return kGroups;
 }
 
-QmEngine::QmEngine() { DeveloperDocs(true); }
+QmEngine::QmEngine() : threads_(std::max(1u, std::thread::hardware_concurrency())) {
+  DeveloperDocs(true);
+}
+
+void QmEngine::Threads(unsigned count) { threads_ = std::max(1u, count); }
 QmEngine::~QmEngine() = default;
 
 void QmEngine::DeveloperDocs(bool flag) {
@@ -96,16 +102,29 @@ void QmEngine::CreateBreakdowns() {
   if (!inRun) StateChanged(0, std::u16string(kInitializing));
   CompilePatterns();
   for (auto& list : breakdowns_) list = BreakdownList();
+  std::optional<BreakdownPool> pool;
+  if (threads_ > 1) pool.emplace(ExpectedComponents(), developerDocs_, threads_ - 1);
   for (const auto& group : Groups()) {
     if (!GroupOption(group)) continue;
     StateChanged(1, u"Examining " + std::u16string(group.name));
     for (const auto& component : *Project().VBComponents()) {
       if (!BelongsTo(group, *component) || !AcceptsComponentPage(*component, group)) continue;
-      ListOf(group).push_back(CreateBreakdown(component));
+      ListOf(group).push_back(CreateBreakdown(component, pool ? &*pool : nullptr));
     }
   }
+  pool.reset();
   ReleasePatterns();
   if (!inRun) StateChanged(4, u"");
+}
+
+std::vector<std::shared_ptr<vbide::VBComponent>> QmEngine::ExpectedComponents() const {
+  std::vector<std::shared_ptr<vbide::VBComponent>> expected;
+  for (const auto& group : Groups()) {
+    if (!GroupOption(group)) continue;
+    for (const auto& component : *Project().VBComponents())
+      if (BelongsTo(group, *component)) expected.push_back(component);
+  }
+  return expected;
 }
 
 bool QmEngine::BelongsTo(const Group& group, const vbide::VBComponent& component) const {
@@ -153,6 +172,11 @@ bool QmEngine::AcceptsComponentPage(const vbide::VBComponent& component, const G
 }
 
 std::shared_ptr<QmBreakDown> QmEngine::CreateBreakdown(std::shared_ptr<vbide::VBComponent> vbc) {
+  return CreateBreakdown(std::move(vbc), nullptr);
+}
+
+std::shared_ptr<QmBreakDown> QmEngine::CreateBreakdown(std::shared_ptr<vbide::VBComponent> vbc,
+                                                       BreakdownPool* pool) {
   if (!vbc) return nullptr;
   std::optional<RunningMark> single;
   if (!isRunning_) {
@@ -160,12 +184,22 @@ std::shared_ptr<QmBreakDown> QmEngine::CreateBreakdown(std::shared_ptr<vbide::VB
     CompilePatterns();
   }
   MajorEvent(u"Scanning " + vbc->Name());
-  auto breakdown = std::make_shared<QmBreakDown>();
-  current_ = breakdown;
-  breakdown->OnStateChanged([this](const std::u16string& msg) { MinorEvent(msg); });
-  breakdown->Developer(developerDocs_);
-  breakdown->Extract(std::move(vbc));
-  breakdown->OnStateChanged(nullptr);
+  std::shared_ptr<QmBreakDown> breakdown;
+  if (auto ahead = pool ? pool->Take(*vbc, developerDocs_) : std::nullopt) {
+    // Built on another thread: its messages are raised now, as they would
+    // have been while it was extracted here.
+    breakdown = std::move(ahead->breakdown);
+    current_ = breakdown;
+    for (const auto& msg : ahead->messages) MinorEvent(msg);
+    if (ahead->error) std::rethrow_exception(ahead->error);
+  } else {
+    breakdown = std::make_shared<QmBreakDown>();
+    current_ = breakdown;
+    breakdown->OnStateChanged([this](const std::u16string& msg) { MinorEvent(msg); });
+    breakdown->Developer(developerDocs_);
+    breakdown->Extract(std::move(vbc));
+    breakdown->OnStateChanged(nullptr);
+  }
   current_.reset();
   if (single) ReleasePatterns();
   return breakdown;

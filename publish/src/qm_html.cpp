@@ -1,5 +1,6 @@
 #include "publish/qm_html.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -181,9 +182,15 @@ void QmHTML::StandardClose() {
 
 void QmHTML::WriteLine(std::u16string_view txt) {
   if (!file_) common::raiseVb(common::vb::kBadFileName, kErrorSource);
-  std::u16string line(static_cast<std::size_t>(level_), u'\t');
-  line.append(txt).append(u"\r\n");
-  file_->Write(common::activeCodePage().encode(line));
+  const std::uint8_t* bytes = common::activeCodePage().byteTable();
+  const auto tabs = static_cast<std::size_t>(level_);
+  line_.resize(tabs + txt.size() + 2);
+  std::fill_n(line_.begin(), tabs, '\t');
+  auto at = line_.begin() + static_cast<std::ptrdiff_t>(tabs);
+  for (char16_t c : txt) *at++ = static_cast<char>(bytes[c]);
+  *at++ = '\r';
+  *at = '\n';
+  file_->Write(line_);
 }
 
 }  // namespace duzadediv6

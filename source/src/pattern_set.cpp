@@ -11,8 +11,9 @@ namespace {
 
 using PatternSet = std::array<std::shared_ptr<duvidiv::rxRegex>, kPatternCount>;
 
+// Each thread has its own set: an object keeps the state of its search.
 PatternSet& Set() {
-  static PatternSet set;
+  thread_local PatternSet set;
   return set;
 }
 

@@ -47,8 +47,9 @@ void WriteStderr(const std::string& bytes) {
 
 }  // namespace
 
-Console::Progress Console::Detect(bool quiet) {
+Console::Progress Console::Detect(bool quiet, bool verbose) {
   if (quiet) return Progress::None;
+  if (verbose) return Progress::StepLines;
   return isatty(STDERR_FILENO) ? Progress::StatusLine : Progress::Lines;
 }
 
@@ -56,24 +57,25 @@ void Console::State(std::int32_t, const std::u16string& text) {
   state_ = text;
   major_.clear();
   minor_.clear();
-  if (progress_ == Progress::Lines && !text.empty()) Line(Printable(text));
+  if (InLines() && !text.empty()) Line(Printable(text));
   if (progress_ == Progress::StatusLine) DrawStatus();
 }
 
 void Console::Major(const std::u16string& text) {
   major_ = text;
   minor_.clear();
-  if (progress_ == Progress::Lines) Line("  " + Printable(text));
+  if (InLines()) Line("  " + Printable(text));
   if (progress_ == Progress::StatusLine) DrawStatus();
 }
 
 void Console::Minor(const std::u16string& text) {
   minor_ = text;
+  if (progress_ == Progress::StepLines) Line("    " + Printable(text));
   if (progress_ == Progress::StatusLine) DrawStatus(true);
 }
 
 void Console::Heading(const std::u16string& text) {
-  if (progress_ == Progress::Lines) Line(Printable(text));
+  if (InLines()) Line(Printable(text));
 }
 
 void Console::Message(const std::u16string& text) {

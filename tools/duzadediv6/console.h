@@ -2,8 +2,9 @@
 // messages that must be seen whatever the progress mode.
 //
 // On a terminal, progress is one status line that is rewritten in place;
-// otherwise each phase and each component gets a plain line; with --quiet
-// there is no progress at all. Messages always get a line of their own.
+// otherwise each phase and each component gets a plain line; with --verbose
+// so does each step inside a component; with --quiet there is no progress at
+// all. Messages always get a line of their own.
 #pragma once
 
 #include <chrono>
@@ -14,10 +15,11 @@ namespace duzadediv6::cli {
 
 class Console {
  public:
-  enum class Progress { None, Lines, StatusLine };
+  enum class Progress { None, Lines, StepLines, StatusLine };
 
-  // StatusLine when standard error is a terminal, Lines otherwise, None when quiet.
-  static Progress Detect(bool quiet);
+  // None when quiet, StepLines when verbose, StatusLine when standard error
+  // is a terminal, Lines otherwise.
+  static Progress Detect(bool quiet, bool verbose);
 
   explicit Console(Progress progress) : progress_(progress) {}
   ~Console() { ClearStatus(); }
@@ -41,6 +43,7 @@ class Console {
   void ClearStatus();
 
  private:
+  bool InLines() const { return progress_ == Progress::Lines || progress_ == Progress::StepLines; }
   void Line(const std::string& utf8);
   // Redraws the status line; a minor change only when the last redraw is
   // old enough, so that a slow terminal does not slow the run down.

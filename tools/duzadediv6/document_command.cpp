@@ -76,6 +76,7 @@ class ProjectRun {
                 const std::u16string& footer, const fs::path& folder) {
     QmEngine engine;
     engine.DeveloperDocs(options.developer);
+    if (options.jobs) engine.Threads(*options.jobs);
     engine.FooterHTML(footer);
     engine.PublishPath(PathText(folder));
     engine.OnStateChanged([this](auto state, const auto& text) { console_.State(state, text); });
@@ -121,7 +122,7 @@ class ProjectRun {
 int RunDocumentCommand(const std::vector<std::string>& args) {
   const auto options = ParseDocumentOptions(args);
   common::setActiveCodePage(options.codePage);
-  Console console(Console::Detect(options.quiet));
+  Console console(Console::Detect(options.quiet, options.verbose));
   // Loading steps over what it cannot read (a missing or unreadable
   // component file), so every warning may mean a page left out.
   bool warned = false;

@@ -9,8 +9,8 @@ namespace duzadediv6::cli {
 
 const char* const kDocumentUsage =
     "usage: duzadediv6 [--style developer|user] [--out DIR]\n"
-    "                  [--footer HTML | --footer-file FILE] [--codepage N] [--quiet]\n"
-    "                  PROJECT.vbp|GROUP.vbg\n"
+    "                  [--footer HTML | --footer-file FILE] [--codepage N]\n"
+    "                  [--quiet | --verbose] [--jobs N] PROJECT.vbp|GROUP.vbg\n"
     "\n"
     "Writes HTML documentation of a Visual Basic 6 project: one page per component\n"
     "and a project page NAME_prj_doc.htm, whose path is printed. A project group\n"
@@ -27,6 +27,10 @@ const char* const kDocumentUsage =
     "  --codepage N      single-byte code page of the sources and of the pages\n"
     "                    (default 1252)\n"
     "  --quiet           no progress on standard error\n"
+    "  --verbose         a progress line for every step, inside each component\n"
+    "                    too, also on a terminal\n"
+    "  --jobs N          threads to work on (default: one per processor); the\n"
+    "                    pages and the progress are the same for any number\n"
     "  --help, --version\n"
     "Progress goes to standard error: one status line on a terminal, otherwise a\n"
     "line per group and component.\n"
@@ -43,6 +47,14 @@ int CodePageNumber(const std::string& text) {
   if (text.empty() || *end || !common::CodePage::isSupported(static_cast<int>(number)))
     throw UsageError{"unsupported code page '" + text + "'"};
   return static_cast<int>(number);
+}
+
+unsigned JobCount(const std::string& text) {
+  char* end = nullptr;
+  const long count = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end || count < 1 || count > 256)
+    throw UsageError{"--jobs takes a number from 1 to 256, not '" + text + "'"};
+  return static_cast<unsigned>(count);
 }
 
 }  // namespace
@@ -88,6 +100,10 @@ DocumentOptions ParseDocumentOptions(const std::vector<std::string>& args) {
       options.codePage = CodePageNumber(value());
     } else if (arg == "--quiet" || arg == "-q") {
       options.quiet = true;
+    } else if (arg == "--jobs" || arg == "-j") {
+      options.jobs = JobCount(value());
+    } else if (arg == "--verbose" || arg == "-v") {
+      options.verbose = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError{"unknown option '" + args[i] + "'"};
     } else {
@@ -95,6 +111,7 @@ DocumentOptions ParseDocumentOptions(const std::vector<std::string>& args) {
     }
     if (inlineValue) throw UsageError{arg + " takes no value"};
   }
+  if (options.quiet && options.verbose) throw UsageError{"give --quiet or --verbose, not both"};
   if (positional.empty()) throw UsageError{"no project given"};
   if (positional.size() > 1)
     throw UsageError{"give one project, not " + std::to_string(positional.size())};

@@ -17,6 +17,8 @@ struct DocumentOptions {
   std::optional<std::filesystem::path> footerFile;
   int codePage = common::CodePage::kDefault;
   bool quiet = false;
+  bool verbose = false;  // progress lines for the steps inside a component too
+  std::optional<unsigned> jobs;  // threads; the engine's default when not given
   std::filesystem::path project;  // a .vbp, or a .vbg for every project of a group
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/codepage.h"
 #include "common/text.h"
 #include "file_code_module.h"
 #include "file_component.h"
@@ -73,12 +74,22 @@ std::u16string ComponentName(const SourceFile& file, const ComponentEntry& entry
   return fallback;
 }
 
-std::shared_ptr<CodeModule> MakeCodeModule(SourceFile& file, const WarningSink& warn) {
+// The code module over the file's bytes; text holds them decoded, one
+// character for each byte, and the code lines view it.
+std::shared_ptr<CodeModule> MakeCodeModule(const SourceFile& file, std::string bytes,
+                                           std::size_t textStart, std::u16string_view text,
+                                           const common::CodePage& codePage,
+                                           const WarningSink& warn) {
   const auto& fileLines = file.fileLines;
   auto table = ScanProcedures(file.codeLines, [&](std::int32_t line, std::u16string message) {
     warn(fileLines[static_cast<std::size_t>(line - 1)], std::move(message));
   });
-  return std::make_shared<FileCodeModule>(std::move(file.codeLines), std::move(table));
+  std::vector<std::size_t> starts;
+  starts.reserve(file.codeLines.size());
+  for (const auto line : file.codeLines)
+    starts.push_back(textStart + static_cast<std::size_t>(line.data() - text.data()));
+  return std::make_shared<FileCodeModule>(CodeText(std::move(bytes), std::move(starts), codePage),
+                                          std::move(table));
 }
 
 std::shared_ptr<Collection<Property>> ComponentProperties(const ComponentData& data,
@@ -110,11 +121,13 @@ std::optional<ComponentEntry> ComponentOfSetting(const SettingLine& setting) {
   return std::nullopt;
 }
 
-std::shared_ptr<VBComponent> LoadComponent(const ComponentEntry& entry,
-                                           const std::filesystem::path& folder, int codePage,
-                                           const WarningSink& projectWarn,
-                                           const WarningHandler& handler) {
-  auto resolved = ResolveProjectPath(folder, entry.path);
+ComponentReader::ComponentReader(std::filesystem::path folder, int codePage)
+    : folder_(std::move(folder)), codePage_(common::CodePage::get(codePage)) {}
+
+std::shared_ptr<VBComponent> ComponentReader::Load(const ComponentEntry& entry,
+                                                   const WarningSink& projectWarn,
+                                                   const WarningHandler& handler) {
+  auto resolved = ResolveProjectPath(folder_, entry.path);
   if (!resolved || !resolved->found) {
     projectWarn(entry.line, u"file not found: " + entry.path);
     return nullptr;
@@ -141,7 +154,11 @@ std::shared_ptr<VBComponent> LoadComponent(const ComponentEntry& entry,
   }
 
   const WarningSink warn(handler, data.fileName);
-  auto file = ParseSourceFile(DecodeLines(bytes.bytes, codePage), warn);
+  const auto source = WithoutByteOrderMark(bytes.bytes);
+  text_.resize(source.size());
+  for (std::size_t i = 0; i < source.size(); ++i)
+    text_[i] = codePage_.toChar(static_cast<unsigned char>(source[i]));
+  auto file = ParseSourceFile(SplitLines(text_), warn);
   data.name = ComponentName(file, entry, warn);
 
   std::shared_ptr<const DesignerTree> tree;
@@ -157,7 +174,8 @@ std::shared_ptr<VBComponent> LoadComponent(const ComponentEntry& entry,
     data.designer = std::make_shared<FileDesigner>(tree);
   }
   data.properties = ComponentProperties(data, file, tree.get());
-  data.codeModule = MakeCodeModule(file, warn);
+  const auto textStart = bytes.bytes.size() - source.size();
+  data.codeModule = MakeCodeModule(file, std::move(bytes.bytes), textStart, text_, codePage_, warn);
   return std::make_shared<FileComponent>(std::move(data));
 }
 

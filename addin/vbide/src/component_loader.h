@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/codepage.h"
 #include "settings_file.h"
 #include "vbide/component.h"
 #include "warning_sink.h"
@@ -24,12 +25,23 @@ struct ComponentEntry {
 // "RelatedDoc=", "ResFile32="), or nullopt for any other setting.
 std::optional<ComponentEntry> ComponentOfSetting(const SettingLine& setting);
 
-// Loads the component's file, found relative to folder. A file that is
-// missing, cannot be read or is not text is reported to projectWarn and
-// gives null; what is wrong inside the file is reported to handler.
-std::shared_ptr<VBComponent> LoadComponent(const ComponentEntry& entry,
-                                           const std::filesystem::path& folder, int codePage,
-                                           const WarningSink& projectWarn,
-                                           const WarningHandler& handler);
+// Loads components from their files, found relative to a project's folder,
+// one after another: the buffer that holds a file's decoded text while it is
+// read serves every file.
+class ComponentReader {
+ public:
+  ComponentReader(std::filesystem::path folder, int codePage);
+
+  // A file that is missing, cannot be read or is not text is reported to
+  // projectWarn and gives null; what is wrong inside the file is reported to
+  // handler.
+  std::shared_ptr<VBComponent> Load(const ComponentEntry& entry, const WarningSink& projectWarn,
+                                    const WarningHandler& handler);
+
+ private:
+  std::filesystem::path folder_;
+  const common::CodePage& codePage_;
+  std::u16string text_;
+};
 
 }  // namespace vbide

@@ -32,7 +32,7 @@ bool ParseSetting(std::u16string_view line, Setting& setting) {
   return true;
 }
 
-std::size_t ParseDesignerBlock(const std::vector<std::u16string>& lines, std::size_t first,
+std::size_t ParseDesignerBlock(std::span<const std::u16string_view> lines, std::size_t first,
                                DesignerTree& tree, const WarningSink& warn) {
   tree.nodes.push_back(NodeOfBeginLine(lines[first]));
   std::vector<std::size_t> open{tree.nodes.size() - 1};

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/variant.h"
@@ -34,7 +36,7 @@ struct DesignerTree {
 // Reads the block whose Begin line is lines[first] into tree and returns the
 // index of the line after its End. A block that is not closed ends before
 // the first Attribute line or at the end of the file, with a warning.
-std::size_t ParseDesignerBlock(const std::vector<std::u16string>& lines, std::size_t first,
+std::size_t ParseDesignerBlock(std::span<const std::u16string_view> lines, std::size_t first,
                                DesignerTree& tree, const WarningSink& warn);
 
 // "Name = Value" as a setting; false when the line has no such shape.

@@ -11,34 +11,33 @@ namespace {
 
 constexpr std::u16string_view kSource = u"CodeModule";
 
-std::u16string IndexKey(std::u16string_view name, std::int32_t kind) {
-  return common::foldCase(name) + u'\n' + common::toText(kind);
-}
-
 }  // namespace
 
-FileCodeModule::FileCodeModule(std::vector<std::u16string> lines, ProcedureTable table)
-    : lines_(std::move(lines)), table_(std::move(table)) {
+std::size_t FileCodeModule::KeyHash::operator()(const Key& key) const noexcept {
+  return common::CaseInsensitiveHash()(key.name) * 31 + static_cast<std::size_t>(key.kind);
+}
+
+bool FileCodeModule::KeyEqual::operator()(const Key& a, const Key& b) const noexcept {
+  return a.kind == b.kind && common::equalsIgnoreCase(a.name, b.name);
+}
+
+FileCodeModule::FileCodeModule(CodeText code, ProcedureTable table)
+    : code_(std::move(code)), table_(std::move(table)) {
+  // The keys view the names in table_, which stays as it is from here on.
+  index_.reserve(table_.procedures.size());
   for (std::size_t i = 0; i < table_.procedures.size(); ++i)
-    index_.try_emplace(IndexKey(table_.procedures[i].name, table_.procedures[i].kind), i);
+    index_.try_emplace(Key{table_.procedures[i].name, table_.procedures[i].kind}, i);
 }
 
 std::int32_t FileCodeModule::CountOfLines() const {
-  return static_cast<std::int32_t>(lines_.size());
+  return static_cast<std::int32_t>(code_.LineCount());
 }
 
 std::int32_t FileCodeModule::CountOfDeclarationLines() const { return table_.declarationLines; }
 
 std::u16string FileCodeModule::Lines(std::int32_t StartLine, std::int32_t Count) const {
   if (StartLine < 1 || Count < 0) common::raiseVb(common::vb::kInvalidProcedureCall, kSource);
-  std::u16string text;
-  const auto first = static_cast<std::size_t>(StartLine - 1);
-  const auto end = std::min(lines_.size(), first + static_cast<std::size_t>(Count));
-  for (std::size_t i = first; i < end; ++i) {
-    if (i > first) text += u"\r\n";
-    text += lines_[i];
-  }
-  return text;
+  return code_.Lines(static_cast<std::size_t>(StartLine - 1), static_cast<std::size_t>(Count));
 }
 
 std::u16string FileCodeModule::ProcOfLine(std::int32_t Line, std::int32_t& ProcKind) const {
@@ -55,7 +54,7 @@ std::u16string FileCodeModule::ProcOfLine(std::int32_t Line, std::int32_t& ProcK
 }
 
 const Procedure& FileCodeModule::Find(std::u16string_view name, std::int32_t kind) const {
-  auto it = index_.find(IndexKey(name, kind));
+  auto it = index_.find(Key{name, kind});
   if (it == index_.end()) common::raise(35, kSource, u"Sub or Function not defined");
   return table_.procedures[it->second];
 }

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
 
+#include "code_text.h"
 #include "procedure_table.h"
 #include "vbide/code_module.h"
 
@@ -12,7 +13,9 @@ namespace vbide {
 
 class FileCodeModule final : public CodeModule {
  public:
-  FileCodeModule(std::vector<std::u16string> lines, ProcedureTable table);
+  FileCodeModule(CodeText code, ProcedureTable table);
+  FileCodeModule(const FileCodeModule&) = delete;
+  FileCodeModule& operator=(const FileCodeModule&) = delete;
 
   std::int32_t CountOfLines() const override;
   std::int32_t CountOfDeclarationLines() const override;
@@ -23,12 +26,25 @@ class FileCodeModule final : public CodeModule {
   std::int32_t ProcCountLines(std::u16string_view ProcName, std::int32_t ProcKind) const override;
 
  private:
+  // A procedure's name (viewing the table's copy, or the caller's text while
+  // looking one up) and kind; names compare without regard to case.
+  struct Key {
+    std::u16string_view name;
+    std::int32_t kind;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept;
+  };
+  struct KeyEqual {
+    bool operator()(const Key& a, const Key& b) const noexcept;
+  };
+
   const Procedure& Find(std::u16string_view name, std::int32_t kind) const;
 
-  std::vector<std::u16string> lines_;
+  CodeText code_;
   ProcedureTable table_;
-  // Folded name and kind to the first procedure that has them.
-  std::unordered_map<std::u16string, std::size_t> index_;
+  // To the first procedure with that name and kind.
+  std::unordered_map<Key, std::size_t, KeyHash, KeyEqual> index_;
 };
 
 }  // namespace vbide

@@ -1,7 +1,7 @@
 #include "file_text.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "common/codepage.h"
@@ -9,48 +9,77 @@
 
 namespace vbide {
 
-ReadStatus ProbeFile(const std::filesystem::path& path) {
+namespace {
+
+ReadStatus StatusOf(const std::filesystem::path& path) {
   std::error_code ec;
   auto status = std::filesystem::status(path, ec);
   if (!std::filesystem::exists(status)) return ReadStatus::Missing;
   if (!std::filesystem::is_regular_file(status)) return ReadStatus::Unreadable;
-  return std::ifstream(path, std::ios::binary) ? ReadStatus::Ok : ReadStatus::Unreadable;
+  return ReadStatus::Ok;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File OpenForReading(const std::filesystem::path& path) {
+  return File(std::fopen(path.c_str(), "rb"));
+}
+
+}  // namespace
+
+ReadStatus ProbeFile(const std::filesystem::path& path) {
+  if (auto status = StatusOf(path); status != ReadStatus::Ok) return status;
+  return OpenForReading(path) ? ReadStatus::Ok : ReadStatus::Unreadable;
 }
 
 FileBytes ReadFileBytes(const std::filesystem::path& path) {
-  if (auto status = ProbeFile(path); status != ReadStatus::Ok) return {status, {}};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {ReadStatus::Unreadable, {}};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {ReadStatus::Unreadable, {}};
+  if (auto status = StatusOf(path); status != ReadStatus::Ok) return {status, {}};
+  const File file = OpenForReading(path);
+  if (!file) return {ReadStatus::Unreadable, {}};
+  // Read in one piece of the size the file has; one that grows meanwhile is
+  // read to its end all the same.
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  std::string bytes(ec ? 0 : size, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+  if (bytes.size() == size || ec) {
+    char more[4096];
+    while (const auto n = std::fread(more, 1, sizeof more, file.get())) bytes.append(more, n);
+  }
+  if (std::ferror(file.get())) return {ReadStatus::Unreadable, {}};
   return {ReadStatus::Ok, std::move(bytes)};
 }
 
 bool HoldsBinary(std::string_view bytes) { return bytes.find('\0') != std::string_view::npos; }
 
-std::vector<std::u16string> SplitLines(std::u16string_view text) {
-  std::vector<std::u16string> lines;
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return bytes;
+}
+
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  const std::size_t size = text.size();
   std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    char16_t c = text[i];
-    if (c != u'\r' && c != u'\n') {
-      ++i;
-      continue;
-    }
-    lines.emplace_back(text.substr(start, i - start));
-    i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-    start = i;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
+    start = i + 1;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (start < size) lines.push_back(text.substr(start));
   return lines;
 }
 
 std::vector<std::u16string> DecodeLines(std::string_view bytes, int codePage) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-    bytes.remove_prefix(kByteOrderMark.size());
-  return SplitLines(common::CodePage::get(codePage).decode(bytes));
+  const auto text = common::CodePage::get(codePage).decode(WithoutByteOrderMark(bytes));
+  const auto lines = SplitLines(text);
+  return {lines.begin(), lines.end()};
 }
 
 std::filesystem::path AbsolutePath(const std::filesystem::path& path) {

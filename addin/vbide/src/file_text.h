@@ -24,12 +24,15 @@ ReadStatus ProbeFile(const std::filesystem::path& path);
 // Text files never hold a NUL byte; anything that does is not source.
 bool HoldsBinary(std::string_view bytes);
 
-// CR LF, a lone LF and a lone CR each end a line; a final line end does not
-// start another line.
-std::vector<std::u16string> SplitLines(std::u16string_view text);
+// The bytes without the UTF-8 byte order mark that an editor may have added.
+std::string_view WithoutByteOrderMark(std::string_view bytes);
 
-// Decodes bytes from the code page (dropping a UTF-8 byte order mark that an
-// editor may have added) and cuts them into lines.
+// The lines of text, as views into it. CR LF, a lone LF and a lone CR each
+// end a line; a final line end does not start another line.
+std::vector<std::u16string_view> SplitLines(std::u16string_view text);
+
+// Decodes bytes from the code page (dropping a byte order mark) and cuts
+// them into lines.
 std::vector<std::u16string> DecodeLines(std::string_view bytes, int codePage);
 
 // The path made absolute, without "." and ".." parts.

@@ -25,18 +25,22 @@ bool IsProcedureEnd(std::u16string_view statement) {
 struct LogicalLine {
   std::size_t first = 0;
   std::size_t last = 0;
-  std::u16string text;
+  std::u16string_view text;  // the line itself, or joined when continued
 };
 
-LogicalLine ReadLogicalLine(const std::vector<std::u16string>& lines, std::size_t first) {
-  LogicalLine logical{first, first, {}};
+LogicalLine ReadLogicalLine(std::span<const std::u16string_view> lines, std::size_t first,
+                            std::u16string& joined) {
+  LogicalLine logical{first, first, lines[first]};
+  if (!IsContinued(lines[first]) || first + 1 >= lines.size()) return logical;
+  joined.clear();
   while (IsContinued(lines[logical.last]) && logical.last + 1 < lines.size()) {
     auto part = TrimRight(lines[logical.last]);
-    logical.text += part.substr(0, part.size() - 1);
-    logical.text += u' ';
+    joined += part.substr(0, part.size() - 1);
+    joined += u' ';
     ++logical.last;
   }
-  logical.text += lines[logical.last];
+  joined += lines[logical.last];
+  logical.text = joined;
   return logical;
 }
 
@@ -76,8 +80,10 @@ std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statemen
   return header;
 }
 
-ProcedureTable ScanProcedures(const std::vector<std::u16string>& lines, const LineWarning& warn) {
+ProcedureTable ScanProcedures(std::span<const std::u16string_view> lines, const LineWarning& warn) {
   ProcedureTable table;
+  std::u16string joined;
+  std::vector<std::u16string_view> statements;
   std::int32_t lastDeclaration = 0;
   bool open = false;  // inside a procedure whose End has not come yet
   auto close = [&](std::int32_t endLine) {
@@ -85,10 +91,10 @@ ProcedureTable ScanProcedures(const std::vector<std::u16string>& lines, const Li
     open = false;
   };
   for (std::size_t i = 0; i < lines.size();) {
-    auto logical = ReadLogicalLine(lines, i);
+    const auto logical = ReadLogicalLine(lines, i, joined);
     i = logical.last + 1;
     if (IsCommentLine(logical.text) || IsBlankLine(logical.text)) continue;
-    auto statements = SplitStatements(logical.text);
+    SplitStatements(logical.text, statements);
     auto header = ParseProcedureHeader(statements.front());
     if (header) {
       if (open) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,6 @@ std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statemen
 // line is 1-based within lines.
 using LineWarning = std::function<void(std::int32_t line, std::u16string message)>;
 
-ProcedureTable ScanProcedures(const std::vector<std::u16string>& lines, const LineWarning& warn);
+ProcedureTable ScanProcedures(std::span<const std::u16string_view> lines, const LineWarning& warn);
 
 }  // namespace vbide

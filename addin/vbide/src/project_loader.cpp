@@ -127,8 +127,9 @@ class ProjectBuilder {
 
   std::shared_ptr<VBProject> Finish() {
     std::unordered_set<std::u16string> names;
+    ComponentReader reader(folder_, codePage_);
     for (const auto& entry : entries_) {
-      auto component = LoadComponent(entry, folder_, codePage_, warn_, handler_);
+      auto component = reader.Load(entry, warn_, handler_);
       if (!component) continue;
       if (!names.insert(common::foldCase(component->Name())).second) {
         warn_(entry.line, u"a component named '" + component->Name() +

@@ -42,14 +42,16 @@ const common::Variant* SourceFile::classSetting(std::u16string_view name) const 
   return FindSetting(classSettings, name);
 }
 
-SourceFile ParseSourceFile(const std::vector<std::u16string>& lines, const WarningSink& warn) {
+SourceFile ParseSourceFile(std::span<const std::u16string_view> lines, const WarningSink& warn) {
   SourceFile file;
+  file.codeLines.reserve(lines.size());
+  file.fileLines.reserve(lines.size());
   std::size_t i = 0;
   if (!lines.empty() && StartsWithWord(lines[0], u"VERSION")) i = 1;
   bool inHeader = true;
   bool hadBlock = false;
   while (i < lines.size()) {
-    const auto& line = lines[i];
+    const auto line = lines[i];
     if (IsAttributeLine(line)) {
       CollectModuleAttribute(line, file.attributes);
       ++i;

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "designer_tree.h"
@@ -14,7 +16,7 @@
 namespace vbide {
 
 struct SourceFile {
-  std::vector<std::u16string> codeLines;
+  std::vector<std::u16string_view> codeLines;  // views into the lines parsed
   std::vector<std::int32_t> fileLines;  // the file's line number of each code line
   std::vector<Setting> attributes;      // module attributes ("VB_Name", "VB_Exposed", ...)
   std::optional<DesignerTree> designer; // "Begin Class Name" object description
@@ -25,6 +27,6 @@ struct SourceFile {
   const common::Variant* classSetting(std::u16string_view name) const;
 };
 
-SourceFile ParseSourceFile(const std::vector<std::u16string>& lines, const WarningSink& warn);
+SourceFile ParseSourceFile(std::span<const std::u16string_view> lines, const WarningSink& warn);
 
 }  // namespace vbide

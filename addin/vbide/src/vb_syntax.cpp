@@ -8,27 +8,6 @@
 
 namespace vbide {
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-bool IsIdentifierChar(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-         c == u'_' || c >= 0x80;
-}
-
-std::u16string_view TrimLeft(std::u16string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  return text.substr(i);
-}
-
-std::u16string_view TrimRight(std::u16string_view text) {
-  std::size_t n = text.size();
-  while (n > 0 && IsBlank(text[n - 1])) --n;
-  return text.substr(0, n);
-}
-
-std::u16string_view Trim(std::u16string_view text) { return TrimRight(TrimLeft(text)); }
-
 bool IsBlankLine(std::u16string_view line) { return TrimLeft(line).empty(); }
 
 bool IsCommentLine(std::u16string_view line) {
@@ -73,16 +52,17 @@ std::u16string_view TakeToken(std::u16string_view& text) {
   return token;
 }
 
-std::vector<std::u16string_view> SplitStatements(std::u16string_view line) {
-  std::vector<std::u16string_view> statements;
+void SplitStatements(std::u16string_view line, std::vector<std::u16string_view>& statements) {
+  statements.clear();
   std::size_t start = 0;
   bool inString = false;
   bool statementStarted = false;
   std::size_t i = 0;
   for (; i < line.size(); ++i) {
     char16_t c = line[i];
+    if (IsBlank(c)) continue;
     if (!inString && !statementStarted && StartsWithWord(line.substr(i), u"Rem")) break;
-    if (!IsBlank(c)) statementStarted = true;
+    statementStarted = true;
     if (c == u'"') {
       inString = !inString;
     } else if (!inString && c == u'\'') {
@@ -94,7 +74,6 @@ std::vector<std::u16string_view> SplitStatements(std::u16string_view line) {
     }
   }
   statements.push_back(Trim(line.substr(start, i - start)));
-  return statements;
 }
 
 std::u16string Unquote(std::u16string_view text) {

@@ -9,12 +9,27 @@
 
 namespace vbide {
 
-bool IsBlank(char16_t c);
-bool IsIdentifierChar(char16_t c);
+// Inline: the loader asks these of every character of every file.
+inline bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
-std::u16string_view TrimLeft(std::u16string_view text);
-std::u16string_view TrimRight(std::u16string_view text);
-std::u16string_view Trim(std::u16string_view text);
+inline bool IsIdentifierChar(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+         c == u'_' || c >= 0x80;
+}
+
+inline std::u16string_view TrimLeft(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  return text.substr(i);
+}
+
+inline std::u16string_view TrimRight(std::u16string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && IsBlank(text[n - 1])) --n;
+  return text.substr(0, n);
+}
+
+inline std::u16string_view Trim(std::u16string_view text) { return TrimRight(TrimLeft(text)); }
 
 bool IsBlankLine(std::u16string_view line);
 
@@ -40,8 +55,9 @@ std::u16string_view TakeWord(std::u16string_view& text);
 std::u16string_view TakeToken(std::u16string_view& text);
 
 // The statements of a line: the text before a comment, cut at each colon
-// that is not inside a string literal, each trimmed.
-std::vector<std::u16string_view> SplitStatements(std::u16string_view line);
+// that is not inside a string literal, each trimmed. They replace the
+// content of statements, whose storage is reused from line to line.
+void SplitStatements(std::u16string_view line, std::vector<std::u16string_view>& statements);
 
 // The text of a quoted literal ("" inside stands for one quote) when text is
 // one; otherwise text unchanged.

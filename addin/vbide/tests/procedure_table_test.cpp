@@ -112,7 +112,8 @@ TEST(ScanProcedures, LineNumbersBeyondSixteenBits) {
   lines[0] = u"Option Explicit";
   lines[39990] = u"Public Sub Far()";
   lines[39995] = u"End Sub";
-  auto table = ScanProcedures(lines, [](std::int32_t, std::u16string) {});
+  const std::vector<std::u16string_view> views(lines.begin(), lines.end());
+  auto table = ScanProcedures(views, [](std::int32_t, std::u16string) {});
   EXPECT_EQ(table.declarationLines, 1);
   ASSERT_EQ(table.procedures.size(), 1u);
   EXPECT_EQ(table.procedures[0].startLine, 2);

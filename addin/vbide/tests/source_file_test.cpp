@@ -22,7 +22,7 @@ Parsed Parse(std::u16string_view text) {
   return parsed;
 }
 
-using Lines = std::vector<std::u16string>;
+using Lines = std::vector<std::u16string_view>;
 
 TEST(ParseSourceFile, HidesTheHeaderAndEveryAttributeLine) {
   auto parsed = Parse(

@@ -8,11 +8,12 @@ namespace vbide {
 namespace {
 
 using Lines = std::vector<std::u16string>;
+using Views = std::vector<std::u16string_view>;
 
 TEST(SplitLines, EveryLineEndEndsALineAndAFinalOneAddsNone) {
   struct Case {
     std::u16string text;
-    Lines lines;
+    Views lines;
   };
   const Case cases[] = {
       {u"", {}},
@@ -56,11 +57,24 @@ TEST(VbSyntax, CommentsContinuationsAndAttributes) {
 }
 
 TEST(VbSyntax, StatementsStopAtCommentsAndSplitAtColonsOutsideText) {
-  using Views = std::vector<std::u16string_view>;
-  EXPECT_EQ(SplitStatements(u"a = 1: End Sub"), (Views{u"a = 1", u"End Sub"}));
-  EXPECT_EQ(SplitStatements(u"s = \"x: 'y\" ' z: End Sub"), (Views{u"s = \"x: 'y\""}));
-  EXPECT_EQ(SplitStatements(u"a: Rem b: End Sub"), (Views{u"a", u""}));
-  EXPECT_EQ(SplitStatements(u"Remark = 1"), (Views{u"Remark = 1"}));
+  struct Case {
+    std::u16string_view line;
+    Views statements;
+  };
+  const Case cases[] = {
+      {u"a = 1: End Sub", {u"a = 1", u"End Sub"}},
+      {u"s = \"x: 'y\" ' z: End Sub", {u"s = \"x: 'y\""}},
+      {u"a: Rem b: End Sub", {u"a", u""}},
+      {u"a:   Rem b", {u"a", u""}},
+      {u"  Remark = 1", {u"Remark = 1"}},
+      {u"x = \"  Rem \": y", {u"x = \"  Rem \"", u"y"}},
+  };
+  // One vector for all lines, as the loader uses it: nothing stays behind.
+  Views statements{u"left over"};
+  for (const auto& c : cases) {
+    SplitStatements(c.line, statements);
+    EXPECT_EQ(statements, c.statements) << std::string(c.line.begin(), c.line.end());
+  }
 }
 
 TEST(VbSyntax, SettingValues) {

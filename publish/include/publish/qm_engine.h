@@ -31,6 +31,8 @@
 
 namespace duzadediv6 {
 
+class BreakdownPool;
+
 using BreakdownList = std::vector<std::shared_ptr<QmBreakDown>>;
 
 class QmEngine {
@@ -76,6 +78,12 @@ class QmEngine {
   void FooterHTML(std::u16string html) { footerHTML_ = std::move(html); }
   // The breakdowns of a group by its BrkType; null for any other number.
   const BreakdownList* Breakdowns(std::int32_t brkType) const;
+  // How many threads a run uses: 1 does everything on the calling thread;
+  // more build breakdowns ahead of the run on helper threads. The results and
+  // the order of the events are the same either way, and events are always
+  // raised on the calling thread. One per processor unless set; 0 counts as 1.
+  unsigned Threads() const noexcept { return threads_; }
+  void Threads(unsigned count);
 
   // One whole run over vbp; nothing when vbp is null or a run is in
   // progress. Errors of the object model, of a breakdown or of a page reach
@@ -103,6 +111,12 @@ class QmEngine {
   void MinorEvent(const std::u16string& text) const;
   void StateChanged(std::int32_t state, const std::u16string& text) const;
 
+  std::shared_ptr<QmBreakDown> CreateBreakdown(std::shared_ptr<vbide::VBComponent> vbc,
+                                               BreakdownPool* pool);
+  // The components that CreateBreakdowns is to reach with the options as they
+  // are, in its order.
+  std::vector<std::shared_ptr<vbide::VBComponent>> ExpectedComponents() const;
+
   const vbide::VBProject& Project() const;
   BreakdownList& ListOf(const Group& group);
   bool GroupOption(const Group& group) const;
@@ -127,6 +141,7 @@ class QmEngine {
   bool documentDocuments_ = true;
   bool developerDocs_ = true;
   bool isRunning_ = false;
+  unsigned threads_;
   std::u16string publishPath_;
   std::u16string footerHTML_;
   std::shared_ptr<vbide::VBProject> project_;

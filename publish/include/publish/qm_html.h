@@ -120,6 +120,7 @@ class QmHTML {
   std::u16string name_;
   std::u16string fqName_;
   std::unique_ptr<PageFile> file_;
+  std::string line_;  // the line being written, encoded; kept for its storage
   std::int16_t level_ = 0;
 };
 

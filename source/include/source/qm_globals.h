@@ -1,10 +1,11 @@
 // The shared set of compiled source patterns and the text utilities built on it.
 //
 // Every decision about Visual Basic text is made by one of the 38 patterns of
-// pattern_texts.h, each compiled once into its own regex object. The set is
-// process-wide: CompilePatterns creates it, ReleasePatterns drops all but the
-// objects that page writing still needs. Each object keeps the state of its
-// last search, so the set serves one thread and one search per object at a time.
+// pattern_texts.h, each compiled once into its own regex object. Each object
+// keeps the state of its last search, so it serves one search at a time, and
+// each thread has a set of its own: CompilePatterns creates the calling
+// thread's set, ReleasePatterns drops all but the objects that page writing
+// still needs, and the rest go when the thread ends.
 #pragma once
 
 #include <memory>
