@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "addin/settings.h"
@@ -151,7 +152,8 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
   for (const auto& file : projects) {
     if (projects.size() > 1) console.Heading(u"Project " + PathText(file));
     try {
-      const auto project = vbide::LoadProject(file, options.codePage, warnings);
+      const unsigned threads = options.jobs.value_or(std::thread::hardware_concurrency());
+      const auto project = vbide::LoadProject(file, options.codePage, warnings, threads);
       ProjectRun run(console, claims);
       failed = !run.Document(project, options, footer, folder) || failed;
       incomplete = run.Incomplete() || incomplete;

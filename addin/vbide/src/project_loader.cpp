@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/text.h"
+#include "component_batch.h"
 #include "component_loader.h"
 #include "file_project.h"
 #include "file_reference.h"
@@ -125,19 +126,18 @@ class ProjectBuilder {
     }
   }
 
-  std::shared_ptr<VBProject> Finish() {
+  std::shared_ptr<VBProject> Finish(unsigned threads) {
     std::unordered_set<std::u16string> names;
-    ComponentReader reader(folder_, codePage_);
-    for (const auto& entry : entries_) {
-      auto component = reader.Load(entry, warn_, handler_);
-      if (!component) continue;
-      if (!names.insert(common::foldCase(component->Name())).second) {
-        warn_(entry.line, u"a component named '" + component->Name() +
-                              u"' is already loaded; this one is left out");
-        continue;
-      }
-      data_.components->Add(component->Name(), component);
-    }
+    LoadComponents(folder_, codePage_, entries_, warn_, handler_, threads,
+                   [&](std::size_t i, std::shared_ptr<VBComponent> component) {
+                     if (!component) return;
+                     if (!names.insert(common::foldCase(component->Name())).second) {
+                       warn_(entries_[i].line, u"a component named '" + component->Name() +
+                                                   u"' is already loaded; this one is left out");
+                       return;
+                     }
+                     data_.components->Add(component->Name(), component);
+                   });
     if (exeName_.empty()) exeName_ = data_.name + std::u16string(ExtensionOf(data_.type));
     data_.buildFileName = BuildFileName(folder_, path32_, exeName_);
     return std::make_shared<FileProject>(std::move(data_));
@@ -162,13 +162,13 @@ class ProjectBuilder {
 }  // namespace
 
 std::shared_ptr<VBProject> LoadProject(const std::filesystem::path& path, int codePage,
-                                       const WarningHandler& warnings) {
+                                       const WarningHandler& warnings, unsigned threads) {
   const auto file = AbsolutePath(path);
   const auto lines = ReadTextFile(file, codePage);
   ProjectBuilder builder(file, codePage, warnings);
   const WarningSink warn(warnings, PathText(file));
   for (const auto& setting : ReadSettingLines(lines, 0, warn)) builder.Apply(setting);
-  return builder.Finish();
+  return builder.Finish(threads);
 }
 
 }  // namespace vbide

@@ -47,6 +47,47 @@ class WholeRun(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr.decode())
         return tree(out), done.stderr
 
+    def broken_project(self):
+        """Components that each make the loader warn, between good ones."""
+        folder = os.path.join(self.tmp, "broken")
+        os.makedirs(folder, exist_ok=True)
+        files = {
+            "Good1.bas": 'Attribute VB_Name = "Good1"\nSub A()\nEnd Sub\n',
+            "Nameless.bas": "Sub B()\nEnd Sub\n",
+            "Open.frm": 'VERSION 5.00\nBegin VB.Form Open\n   Begin VB.TextBox T\n',
+            "Twice.cls": 'Attribute VB_Name = "Good1"\n',
+            "Good2.bas": 'Attribute VB_Name = "Good2"\nSub C()\n',
+        }
+        for name, text in files.items():
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(text.replace("\n", "\r\n").encode("cp1252"))
+        with open(os.path.join(folder, "Binary.frm"), "wb") as f:
+            f.write(bytes(range(256)) * 8)
+        lines = ["Type=Exe", "Module=Good1; Good1.bas", "Form=Missing.frm",
+                 "Module=Nameless; Nameless.bas", "Form=Binary.frm", "Form=Open.frm",
+                 "Class=Twice; Twice.cls", "Module=Good2; Good2.bas", 'Name="Broken"']
+        vbp = os.path.join(folder, "Broken.vbp")
+        with open(vbp, "wb") as f:
+            f.write("\r\n".join(lines).encode("cp1252") + b"\r\n")
+        return vbp
+
+    def test_warnings_keep_their_order_on_any_number_of_threads(self):
+        vbp = self.broken_project()
+        outputs = []
+        for jobs in ("1", "4"):
+            done = subprocess.run([TOOL, "--jobs", jobs, "--out", os.path.join(self.tmp, "b" + jobs),
+                                   vbp], capture_output=True, timeout=60)
+            outputs.append((done.returncode, done.stderr))
+        self.assertEqual(outputs[0], outputs[1])
+        warnings = outputs[0][1]
+        self.assertGreaterEqual(warnings.count(b"warning"), 6, warnings.decode())
+        # Each file's warnings in the project file's order, the clash with
+        # an earlier name among them.
+        order = [b"Missing.frm", b"Nameless.bas", b"Binary.frm", b"Open.frm",
+                 b"already loaded", b"Good2.bas"]
+        places = [warnings.index(text) for text in order]
+        self.assertEqual(places, sorted(places), warnings.decode())
+
     def test_pages_and_progress_are_the_same_however_they_are_computed(self):
         vbp = os.path.join(self.generated, "Exact.vbp")
         for project in (vbp, EXAMPLE):

@@ -32,10 +32,12 @@ using WarningHandler = std::function<void(const Warning&)>;
 // decoded from codePage. A project file that is missing or cannot be read
 // raises 53 or 75 (with the path in the description), one that holds binary
 // content raises 321; problems inside it or its components go to warnings
-// (which may be empty) and loading goes on.
+// (which may be empty) and loading goes on. With more than one thread the
+// component files are read side by side; the project and the warnings, in
+// their order, are the same for any number.
 std::shared_ptr<VBProject> LoadProject(const std::filesystem::path& path,
                                        int codePage = common::activeCodePage().number(),
-                                       const WarningHandler& warnings = {});
+                                       const WarningHandler& warnings = {}, unsigned threads = 1);
 
 // The projects of a project group (.vbg), in the group's order.
 struct ProjectGroup {

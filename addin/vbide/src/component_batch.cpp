@@ -1,0 +1,62 @@
+#include "component_batch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+
+namespace vbide {
+
+namespace {
+
+// One component as it was read: the result and what reading it reported.
+struct Reading {
+  std::shared_ptr<VBComponent> component;
+  std::vector<Warning> warnings;
+  std::exception_ptr error;
+};
+
+}  // namespace
+
+void LoadComponents(const std::filesystem::path& folder, int codePage,
+                    const std::vector<ComponentEntry>& entries, const WarningSink& projectWarn,
+                    const WarningHandler& handler, unsigned threads,
+                    const std::function<void(std::size_t, std::shared_ptr<VBComponent>)>& take) {
+  threads = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, threads), entries.size()));
+  if (threads <= 1) {
+    ComponentReader reader(folder, codePage);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      take(i, reader.Load(entries[i], projectWarn, handler));
+    return;
+  }
+
+  std::vector<Reading> readings(entries.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    ComponentReader reader(folder, codePage);
+    for (auto i = next++; i < entries.size(); i = next++) {
+      auto& reading = readings[i];
+      const WarningHandler keep = [&reading](const Warning& w) { reading.warnings.push_back(w); };
+      try {
+        reading.component = reader.Load(entries[i], WarningSink(keep, projectWarn.file()), keep);
+      } catch (...) {
+        reading.error = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::jthread> helpers;
+  helpers.reserve(threads - 1);
+  for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
+  work();
+  helpers.clear();
+
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    auto& reading = readings[i];
+    if (handler)
+      for (const auto& warning : reading.warnings) handler(warning);
+    if (reading.error) std::rethrow_exception(reading.error);
+    take(i, std::move(reading.component));
+  }
+}
+
+}  // namespace vbide
