@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
+#include <deque>
 
 #include "common/error.h"
 #include "common/text.h"
@@ -75,7 +75,7 @@ class KeyedCollection {
   // Iteration over the items in order.
   class Iterator {
    public:
-    using Inner = typename std::vector<Entry>::const_iterator;
+    using Inner = typename std::deque<Entry>::const_iterator;
     explicit Iterator(Inner it) : it_(it) {}
     const T& operator*() const { return it_->value; }
     const T* operator->() const { return &it_->value; }
@@ -109,7 +109,8 @@ class KeyedCollection {
   }
 
   std::u16string errorSource_;
-  std::vector<Entry> items_;
+  // A deque: adding never moves the items already held, which are large.
+  std::deque<Entry> items_;
   std::unordered_map<std::u16string, std::size_t> index_;
 };
 
