@@ -64,6 +64,7 @@ std::string_view WithoutByteOrderMark(std::string_view bytes) {
 std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
   std::vector<std::u16string_view> lines;
   const std::size_t size = text.size();
+  lines.reserve(size / 32 + 1);  // source lines are rarely shorter on average
   std::size_t start = 0;
   for (std::size_t i = 0; i < size; ++i) {
     const char16_t c = text[i];
