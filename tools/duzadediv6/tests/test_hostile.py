@@ -54,8 +54,12 @@ def tree(folder, skip=None):
             path = os.path.join(top, name)
             if skip and os.path.abspath(path) == os.path.abspath(skip):
                 continue
-            if os.path.islink(path) or not os.path.isfile(path):
-                entries[path] = os.readlink(path) if os.path.islink(path) else "folder"
+            if os.path.islink(path):
+                entries[path] = os.readlink(path)
+            elif not os.path.isfile(path):
+                entries[path] = "folder"
+            elif not os.access(path, os.R_OK):
+                entries[path] = os.stat(path).st_mtime_ns
             else:
                 entries[path] = hashlib.sha1(read(path)).hexdigest()
     return entries
