@@ -18,5 +18,6 @@ asan="${ASAN_BUILD_DIR:-$build-asan}"
 CC=clang CXX=clang++ BUILD_DIR="$asan" "$root/scripts/build.sh" -DDUZ_SANITIZE=ON -DDUZ_FUZZ=ON
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export DUZ_SANITIZED=1
 ctest --test-dir "$asan" --output-on-failure --parallel "$jobs"
 "$root/scripts/fuzz.sh" "$asan" "${DUZ_FUZZ_SECONDS:-30}"

@@ -1,10 +1,11 @@
 #include "page_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <filesystem>
 #include <utility>
 
 #include "common/error.h"
@@ -18,20 +19,53 @@ namespace {
 constexpr std::int32_t kErrDiskFull = 61;
 constexpr std::int32_t kErrDeviceIo = 57;
 
-}  // namespace
+std::atomic<unsigned> temporaryCount{0};
 
-PageFile::PageFile(std::u16string path) : path_(std::move(path)) {
-  const std::filesystem::path native(common::toUtf8(path_));
-  // A link in the output folder is not followed: the page would land
-  // wherever it points.
-  descriptor_ = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) RaiseFor(errno);
+// The folder part of a page path, with its final separator.
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-PageFile::~PageFile() {
-  if (descriptor_ < 0) return;
-  WriteAll();
-  ::close(descriptor_);
+}  // namespace
+
+PageFile::PageFile(std::u16string path) : path_(std::move(path)), native_(common::toUtf8(path_)) {
+  CheckPagePlace();
+  CreateTemporary();
+}
+
+PageFile::~PageFile() { Discard(); }
+
+void PageFile::CheckPagePlace() const {
+  struct stat status {};
+  if (::lstat(native_.c_str(), &status) != 0) {
+    if (errno != ENOENT) RaiseFor(errno);
+    return;
+  }
+  // A link would be replaced rather than followed; it is refused so that
+  // whatever it points to is left alone and the user learns of it.
+  if (S_ISLNK(status.st_mode)) RaiseFor(ELOOP);
+  if (S_ISDIR(status.st_mode)) RaiseFor(EISDIR);
+  // A page made read-only stays so: it is not replaced behind its owner's back.
+  if (::faccessat(AT_FDCWD, native_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    RaiseFor(EACCES);
+}
+
+void PageFile::CreateTemporary() {
+  const auto folder = FolderOf(native_);
+  const auto prefix = folder + ".duzadediv6-" + std::to_string(::getpid()) + "-";
+  for (;;) {
+    temporary_ = prefix + std::to_string(temporaryCount.fetch_add(1)) + ".tmp";
+    // Recorded before it exists, so that no moment leaves it unrecorded.
+    unfinished_.emplace(temporary_);
+    descriptor_ = ::open(temporary_.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor_ >= 0) return;
+    const int error = errno;
+    unfinished_.reset();
+    temporary_.clear();
+    if (error != EEXIST) RaiseFor(error);
+  }
 }
 
 int PageFile::WriteAll() noexcept {
@@ -42,16 +76,27 @@ int PageFile::WriteAll() noexcept {
     if (written <= 0) return written < 0 ? errno : EIO;
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
-  bytes_.clear();
   return 0;
 }
 
 void PageFile::Close() {
-  const int writeError = WriteAll();
-  const int closed = ::close(std::exchange(descriptor_, -1));
-  const int closeError = errno;
-  if (writeError != 0) RaiseFor(writeError);
-  if (closed != 0) RaiseFor(closeError);
+  int error = WriteAll();
+  bytes_.clear();
+  if (::close(std::exchange(descriptor_, -1)) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary_.c_str(), native_.c_str()) != 0) error = errno;
+  if (error != 0) {
+    Discard();
+    RaiseFor(error);
+  }
+  temporary_.clear();
+  unfinished_.reset();
+}
+
+void PageFile::Discard() noexcept {
+  if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+  unfinished_.reset();
 }
 
 void PageFile::RaiseFor(int error) const {
@@ -74,7 +119,11 @@ void PageFile::RaiseFor(int error) const {
     case ELOOP:
       text = u"Path/File access error (a link stands in the page's place)";
       break;
+    case EISDIR:
+      text = u"Path/File access error (a folder stands in the page's place)";
+      break;
     case ENOSPC:
+    case EDQUOT:
       number = kErrDiskFull;
       text = u"Disk full";
       break;

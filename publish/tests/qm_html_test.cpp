@@ -212,6 +212,35 @@ TEST(QmHTML, ReopeningReplacesThePage) {
   EXPECT_EQ(ReadBytes(folder.path() / "x.htm"), "<html>\r\nsecond\r\n</html>\r\n");
 }
 
+TEST(QmHTML, APageLeftUnclosedKeepsTheOldOne) {
+  TempFolder folder;
+  std::ofstream(folder.path() / "x.htm") << "old page";
+  {
+    QmHTML html;
+    html.base(folder.text());
+    html.Name(u"x.htm");
+    html.StandardOpen(u"new");
+    html.AddText(u"never finished");
+  }
+  EXPECT_EQ(ReadBytes(folder.path() / "x.htm"), "old page");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(QmHTML, AFolderInThePagesPlaceIsRefused) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "x.htm");
+  QmHTML html;
+  html.base(folder.text());
+  html.Name(u"x.htm");
+  EXPECT_EQ(ErrorNumber([&] { html.DocOpen(); }), common::vb::kPathFileAccess);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "x.htm"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST(QmHTML, LevelStopsAtItsLimit) {
   QmHTML html;
   for (int i = 0; i < 32767; ++i) html.IndentPush();

@@ -1,9 +1,12 @@
 #include "document_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -67,6 +70,49 @@ std::vector<fs::path> ProjectFiles(const fs::path& file, int codePage,
   return projects;
 }
 
+// The pages of a run in the order the engine writes them (its groups' order,
+// then the project page), from the breakdowns it made.
+std::vector<std::u16string> PlannedPages(const QmEngine& engine, const vbide::VBProject& project) {
+  struct Group {
+    std::int32_t brkType;
+    std::u16string_view prefix;
+  };
+  static constexpr Group kWritingOrder[] = {{0, u"frm"}, {2, u"mod"}, {1, u"cls"},
+                                            {4, u"doc"}, {3, u"ctl"}, {5, u"ppg"}};
+  std::vector<std::u16string> pages;
+  for (const auto& group : kWritingOrder) {
+    const auto* list = engine.Breakdowns(group.brkType);
+    if (!list) continue;
+    for (const auto& breakdown : *list)
+      if (breakdown && breakdown->Component())
+        pages.push_back(PageFileName(breakdown->Component()->Name(), group.prefix));
+  }
+  pages.push_back(PageFileName(project.Name(), u"prj"));
+  return pages;
+}
+
+// What a run that stopped on an error left unwritten: the page the error
+// names and those after it, or all of them when it stopped before writing.
+std::u16string UnwrittenText(const common::AutomationError& error,
+                             const std::vector<std::u16string>& pages, bool writing) {
+  constexpr std::size_t kNamesShown = 10;
+  if (!writing) return u"the run stopped before any page of the project was written";
+  const auto& description = error.description();
+  const auto failed = std::find_if(pages.begin(), pages.end(), [&](const auto& page) {
+    return description.ends_with(u"/" + page);
+  });
+  if (failed == pages.end())
+    return u"the run stopped while writing pages; the pages not yet written, the project page "
+           u"among them, were not written";
+  const auto unwritten = std::span(failed, pages.end());
+  std::u16string text = u"the run stopped at the page " + *failed + u"; these pages were not written: ";
+  for (std::size_t i = 0; i < unwritten.size() && i < kNamesShown; ++i)
+    text += (i ? u", " : u"") + unwritten[i];
+  if (unwritten.size() > kNamesShown)
+    text += u" and " + common::fromUtf8(std::to_string(unwritten.size() - kNamesShown)) + u" more";
+  return text;
+}
+
 // One run of the engine over one project, reporting to the console.
 class ProjectRun {
  public:
@@ -80,7 +126,10 @@ class ProjectRun {
     if (options.jobs) engine.Threads(*options.jobs);
     engine.FooterHTML(footer);
     engine.PublishPath(PathText(folder));
-    engine.OnStateChanged([this](auto state, const auto& text) { console_.State(state, text); });
+    engine.OnStateChanged([this](auto state, const auto& text) {
+      writing_ = writing_ || state == 2;
+      console_.State(state, text);
+    });
     engine.OnMajorEvent([this](const auto& text) { console_.Major(text); });
     engine.OnMinorEvent([this](const auto& text) { console_.Minor(text); });
     engine.OnMessageBox([this](const auto& text, const auto& title) {
@@ -97,6 +146,8 @@ class ProjectRun {
       engine.Execute(project);
     } catch (const common::AutomationError& error) {
       console_.Message(ErrorText(error));
+      console_.Message(u"duzadediv6: " + UnwrittenText(error, PlannedPages(engine, *project),
+                                                       writing_));
       return false;
     }
     if (!projectPageFailed_) {
@@ -116,6 +167,7 @@ class ProjectRun {
   PageClaims& claims_;
   bool projectPageFailed_ = false;
   bool pageRefused_ = false;
+  bool writing_ = false;  // the engine has begun to write pages
 };
 
 }  // namespace

@@ -37,7 +37,10 @@ const char* const kDocumentUsage =
     "Exit status: 0 when every page was written; 1 when the run failed (the error is\n"
     "printed); 2 for a wrong command line; 3 when the run finished but something was\n"
     "left out: a file that loading warned about, a component whose page was refused,\n"
-    "or the project page.\n";
+    "or the project page.\n"
+    "A page is replaced only once it has been written whole: a run that fails or\n"
+    "is interrupted leaves the pages it did not write as they were; one that fails\n"
+    "names the page it stopped at and the pages it did not write.\n";
 
 namespace {
 

@@ -3,6 +3,7 @@
 // The first argument may name a subcommand (document, wizard, install);
 // without one the command documents the project it is given ("duzadediv6 PROJECT.vbp" is
 // "duzadediv6 document PROJECT.vbp").
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -13,6 +14,7 @@
 #include "addin_commands.h"
 #include "document_command.h"
 #include "document_options.h"
+#include "publish/unfinished_pages.h"
 #include "usage_error.h"
 
 #ifndef DUZADEDIV6_VERSION
@@ -35,6 +37,26 @@ const Subcommand kSubcommands[] = {
     {"install", RunInstallCommand, kInstallUsage},
 };
 const Subcommand& kDefault = kSubcommands[0];
+
+// An interrupted run removes the temporary file of the page it was writing,
+// then ends as the signal would have ended it.
+void EndInterruptedRun(int signal) {
+  duzadediv6::RemoveUnfinishedPages();
+  std::raise(signal);
+}
+
+void HandleInterruptions() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction current {};
+    // A signal ignored by whoever started the command stays ignored.
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = EndInterruptedRun;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(signal, &action, nullptr);
+  }
+}
 
 bool Asks(const std::vector<std::string>& args, std::string_view option) {
   for (const auto& arg : args) {
@@ -63,6 +85,7 @@ int main(int argc, char** argv) {
     std::puts("duzadediv6 " DUZADEDIV6_VERSION);
     return kExitOk;
   }
+  HandleInterruptions();
   try {
     return command->run(args);
   } catch (const UsageError& error) {

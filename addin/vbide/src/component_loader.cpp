@@ -137,9 +137,9 @@ std::shared_ptr<VBComponent> ComponentReader::Load(const ComponentEntry& entry,
   data.fileName = PathText(resolved->path);
   const bool opaque =
       entry.type == ComponentType::ResFile || entry.type == ComponentType::RelatedDocument;
-  auto bytes = opaque ? FileBytes{ProbeFile(resolved->path), {}} : ReadFileBytes(resolved->path);
+  auto bytes = opaque ? ProbeFile(resolved->path) : ReadFileBytes(resolved->path);
   if (bytes.status != ReadStatus::Ok) {
-    projectWarn(entry.line, u"cannot read the file " + data.fileName);
+    projectWarn(entry.line, u"cannot read the file " + data.fileName + u" (" + bytes.problem + u")");
     return nullptr;
   }
   if (opaque) {

@@ -1,5 +1,6 @@
 #include "file_text.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -11,12 +12,25 @@ namespace vbide {
 
 namespace {
 
-ReadStatus StatusOf(const std::filesystem::path& path) {
+// Why a file that exists cannot be read: the system's text of the error,
+// starting in lower case to follow the path in a message.
+std::u16string ProblemOf(int error) {
+  auto text = std::generic_category().message(error);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return common::fromUtf8(text);
+}
+
+// A file that is not there, or not a regular file: a directory, or a device
+// or pipe that could block a read forever.
+FileBytes StatusOf(const std::filesystem::path& path) {
   std::error_code ec;
   auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) return ReadStatus::Missing;
-  if (!std::filesystem::is_regular_file(status)) return ReadStatus::Unreadable;
-  return ReadStatus::Ok;
+  if (!std::filesystem::exists(status)) return {ReadStatus::Missing, {}, {}};
+  if (std::filesystem::is_directory(status))
+    return {ReadStatus::Unreadable, {}, u"a directory, not a file"};
+  if (!std::filesystem::is_regular_file(status))
+    return {ReadStatus::Unreadable, {}, u"not a regular file"};
+  return {};
 }
 
 struct FileCloser {
@@ -30,15 +44,16 @@ File OpenForReading(const std::filesystem::path& path) {
 
 }  // namespace
 
-ReadStatus ProbeFile(const std::filesystem::path& path) {
-  if (auto status = StatusOf(path); status != ReadStatus::Ok) return status;
-  return OpenForReading(path) ? ReadStatus::Ok : ReadStatus::Unreadable;
+FileBytes ProbeFile(const std::filesystem::path& path) {
+  if (auto status = StatusOf(path); status.status != ReadStatus::Ok) return status;
+  if (!OpenForReading(path)) return {ReadStatus::Unreadable, {}, ProblemOf(errno)};
+  return {};
 }
 
 FileBytes ReadFileBytes(const std::filesystem::path& path) {
-  if (auto status = StatusOf(path); status != ReadStatus::Ok) return {status, {}};
+  if (auto status = StatusOf(path); status.status != ReadStatus::Ok) return status;
   const File file = OpenForReading(path);
-  if (!file) return {ReadStatus::Unreadable, {}};
+  if (!file) return {ReadStatus::Unreadable, {}, ProblemOf(errno)};
   // Read in one piece of the size the file has; one that grows meanwhile is
   // read to its end all the same.
   std::error_code ec;
@@ -49,8 +64,8 @@ FileBytes ReadFileBytes(const std::filesystem::path& path) {
     char more[4096];
     while (const auto n = std::fread(more, 1, sizeof more, file.get())) bytes.append(more, n);
   }
-  if (std::ferror(file.get())) return {ReadStatus::Unreadable, {}};
-  return {ReadStatus::Ok, std::move(bytes)};
+  if (std::ferror(file.get())) return {ReadStatus::Unreadable, {}, ProblemOf(errno)};
+  return {ReadStatus::Ok, std::move(bytes), {}};
 }
 
 bool HoldsBinary(std::string_view bytes) { return bytes.find('\0') != std::string_view::npos; }

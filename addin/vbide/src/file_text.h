@@ -14,12 +14,15 @@ enum class ReadStatus { Ok, Missing, Unreadable };
 struct FileBytes {
   ReadStatus status = ReadStatus::Ok;
   std::string bytes;
+  // Why an Unreadable file could not be read, such as "a directory, not a
+  // file" or "permission denied".
+  std::u16string problem;
 };
 
 FileBytes ReadFileBytes(const std::filesystem::path& path);
 
-// Whether the file could be read, without reading it.
-ReadStatus ProbeFile(const std::filesystem::path& path);
+// Whether the file could be read, without reading it (bytes stays empty).
+FileBytes ProbeFile(const std::filesystem::path& path);
 
 // Text files never hold a NUL byte; anything that does is not source.
 bool HoldsBinary(std::string_view bytes);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <unordered_set>
 
 #include "common/error.h"
@@ -165,6 +166,11 @@ std::shared_ptr<VBProject> LoadProject(const std::filesystem::path& path, int co
                                        const WarningHandler& warnings, unsigned threads) {
   const auto file = AbsolutePath(path);
   const auto lines = ReadTextFile(file, codePage);
+  // Every saved project names at least its type; an empty file is more
+  // likely a project lost than one without anything in it, and documenting
+  // it would replace the project's page with an empty one.
+  if (std::all_of(lines.begin(), lines.end(), [](const auto& line) { return Trim(line).empty(); }))
+    common::raise(321, u"vbide", u"Invalid file format: the project file " + PathText(file) + u" is empty");
   ProjectBuilder builder(file, codePage, warnings);
   const WarningSink warn(warnings, PathText(file));
   for (const auto& setting : ReadSettingLines(lines, 0, warn)) builder.Apply(setting);

@@ -12,7 +12,7 @@ std::vector<std::u16string> ReadTextFile(const std::filesystem::path& path, int 
   if (bytes.status == ReadStatus::Missing)
     common::raise(common::vb::kFileNotFound, kSource, u"File not found: " + name);
   if (bytes.status == ReadStatus::Unreadable)
-    common::raise(common::vb::kPathFileAccess, kSource, u"Path/File access error: " + name);
+    common::raise(common::vb::kPathFileAccess, kSource, u"Path/File access error: " + name + u" (" + bytes.problem + u")");
   if (HoldsBinary(bytes.bytes)) common::raise(321, kSource, u"Invalid file format: " + name);
   return DecodeLines(bytes.bytes, codePage);
 }

@@ -20,14 +20,19 @@ TEST(BadInput, AProjectFileThatCannotBeReadIsAnError) {
   TempFolder temp;
   temp.Write("folder.vbp/x", "");
   temp.Write("binary.vbp", std::string("Type=Exe\r\n\0\x01\x02", 13));
+  temp.Write("empty.vbp", "");
+  temp.Write("blank.vbp", " \r\n\t\r\n\r\n");
   struct Case {
     std::string file;
     std::int32_t number;
+    std::string problem;
   };
   const Case cases[] = {
-      {"missing.vbp", common::vb::kFileNotFound},
-      {"folder.vbp", common::vb::kPathFileAccess},
-      {"binary.vbp", 321},
+      {"missing.vbp", common::vb::kFileNotFound, "File not found"},
+      {"folder.vbp", common::vb::kPathFileAccess, "a directory, not a file"},
+      {"binary.vbp", 321, "Invalid file format"},
+      {"empty.vbp", 321, "is empty"},
+      {"blank.vbp", 321, "is empty"},
   };
   for (const auto& c : cases) {
     const auto path = temp.path() / c.file;
@@ -37,6 +42,8 @@ TEST(BadInput, AProjectFileThatCannotBeReadIsAnError) {
     } catch (const common::AutomationError& error) {
       EXPECT_EQ(error.number(), c.number);
       EXPECT_NE(error.description().find(PathString(path)), std::u16string::npos)
+          << common::toUtf8(error.description());
+      EXPECT_NE(error.description().find(Text(c.problem)), std::u16string::npos)
           << common::toUtf8(error.description());
     }
   }
@@ -68,7 +75,8 @@ TEST(BadInput, ComponentsThatCannotBeLoadedAreLeftOutWithAWarning) {
   EXPECT_EQ(log.texts,
             (Names{Text(vbp + ":3: file not found: modGone.bas"),
                    Text(vbp + ":4: file not found: Forms\\frmGone.frm"),
-                   Text(vbp + ":5: cannot read the file " + (temp.path() / "CFolder.cls").string()),
+                   Text(vbp + ":5: cannot read the file " + (temp.path() / "CFolder.cls").string() +
+                        " (a directory, not a file)"),
                    Text(vbp + ":6: not a Visual Basic source file: " +
                         (temp.path() / "modBinary.bas").string()),
                    Text(vbp + ":7: file not found: C:\\Shared\\modAbs.bas"),
@@ -157,7 +165,7 @@ TEST(BadInput, ProjectGroupsWithMissingOrUnreadableProjects) {
   auto vbe = LoadEnvironment(temp.path() / "G.vbg", 1252, log.handler());
   EXPECT_EQ(log.texts, (Names{Text(vbg + ":3: file not found: Missing\\M.vbp"),
                               Text((temp.path() / "B.vbp").string() + ": Path/File access error: " +
-                                   (temp.path() / "B.vbp").string())}));
+                                   (temp.path() / "B.vbp").string() + " (a directory, not a file)")}));
   ASSERT_EQ(vbe->VBProjects()->Count(), 1);
   EXPECT_EQ(vbe->ActiveVBProject()->Name(), u"A");
 

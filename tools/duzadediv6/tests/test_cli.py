@@ -261,7 +261,13 @@ class Failures(TempDir):
         os.makedirs(os.path.join(out, "modShelf_mod_doc.htm"))
         code, stdout, err = run("--quiet", "--out", out, PROJECT)
         self.assertEqual((code, stdout), (1, ""))
-        self.assertRegex(err, r"^duzadediv6: Duzadediv6: .*modShelf_mod_doc\.htm\n$")
+        failure, unwritten = err.splitlines()
+        self.assertRegex(failure, r"^duzadediv6: Duzadediv6: .*modShelf_mod_doc\.htm$")
+        self.assertEqual(unwritten, "duzadediv6: the run stopped at the page modShelf_mod_doc.htm; "
+                         "these pages were not written: modShelf_mod_doc.htm, "
+                         "IShelfItem_cls_doc.htm, CBook_cls_doc.htm, CShelf_cls_doc.htm, "
+                         "CFormat_cls_doc.htm, docWelcome_doc_doc.htm, ctlRating_ctl_doc.htm, "
+                         "ppgRating_ppg_doc.htm, Bookshelf_prj_doc.htm")
         self.assertIn("frmShelf_frm_doc.htm", os.listdir(out))
         # The engine is not left running: a new run over the same folder works.
         os.rmdir(os.path.join(out, "modShelf_mod_doc.htm"))
