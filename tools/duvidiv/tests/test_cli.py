@@ -70,6 +70,33 @@ class Errors(unittest.TestCase):
         for pattern, line in cases.items():
             self.assertEqual(run("--matches", pattern), (2, b"", line), pattern)
 
+    def test_hostile_patterns_give_an_error_or_a_result(self):
+        # Status 0 or 1 is a result; 2 an error on one line.
+        cases = [
+            ("a" * 100000, b"x" + b"a" * 100000, 0),
+            ("|".join(["ab"] * 30000), b"xab", 1),
+            ("(" * 50000 + "a" + ")" * 50000, b"xa", 0),
+            ("a{99999999999}", b"a", 2),
+            ("a{2,4294967297}", b"a", 2),
+            ("[" * 100000, b"a", 2),
+            ("\\x100", b"a", 2),
+        ]
+        for pattern, subject, status in cases:
+            code, out, err = run("--matches", pattern, stdin=subject)
+            self.assertEqual(code, status, (pattern[:20], err))
+            self.assertEqual(len(err.splitlines()), 1 if status == 2 else 0, err)
+
+    @unittest.skipIf(os.environ.get("DUZ_SANITIZED") == "1",
+                     "a 100 MB subject is too slow under the sanitizers")
+    def test_a_100_mb_subject(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "big.txt")
+            with open(path, "wb") as f:
+                for _ in range(100):
+                    f.write((b"x" * 98 + b"\r\n") * 10000)
+                f.write(b"needle")
+            self.assertEqual(run("--matches", '"needle"', path), (0, b"100000001 6\n", b""))
+
     def test_usage_errors_print_the_usage(self):
         for args in [(), ("--matches",), ("--bogus", "a"), ("--newline", "x", "a"),
                      ("--codepage", "99", "a"), ("--matches", "--replace", "x", "a"),
