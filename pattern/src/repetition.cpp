@@ -28,6 +28,7 @@ std::u16string rxRepetition::ReprWith(char16_t op) const {
 void rxRepetition::UseRuns() {
   mode_ = Mode::Runs;
   if (auto* set = dynamic_cast<rxCharSet*>(child_.get())) runSet_ = set->Bits().get();
+  runDot_ = dynamic_cast<const rxDot*>(child_.get());
 }
 
 std::int32_t rxRepetition::Run(std::u16string_view S, std::int32_t pos, std::int32_t limit) {
@@ -41,6 +42,8 @@ std::int32_t rxRepetition::Run(std::u16string_view S, std::int32_t pos, std::int
       const auto last = std::min<std::int32_t>(stop, static_cast<std::int32_t>(S.size()) + 1);
       const std::uint8_t* codes = common::activeCodePage().byteTable();
       while (q < last && runSet_->Has(codes[S[static_cast<std::size_t>(q - 1)]])) ++q;
+    } else if (runDot_) {
+      q = runDot_->RunEnd(S, q, stop);
     } else {
       while (q < stop && child_->MatchesOne(S, q)) ++q;
     }

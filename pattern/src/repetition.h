@@ -6,6 +6,7 @@
 
 #include "atom.h"
 #include "bitset.h"
+#include "simple_atoms.h"
 #include "subject_key.h"
 
 namespace duvidiv {
@@ -55,6 +56,8 @@ class rxRepetition : public rxAtom {
   Mode mode_ = Mode::Plain;
   // With runs of a character set: its members, tested without a call.
   const BitSet* runSet_ = nullptr;
+  // With runs of a dot: found by searching for the next newline.
+  const rxDot* runDot_ = nullptr;
   rxFrame own_;
 
  private:

@@ -55,6 +55,17 @@ bool rxDot::MatchesOne(std::u16string_view S, std::int32_t pos) const {
   return !(k == 2 && pos > 1 && Slice(S, pos - 1, 2) == newline_);
 }
 
+std::int32_t rxDot::RunEnd(std::u16string_view S, std::int32_t pos, std::int32_t stop) const {
+  if (pos >= stop || !MatchesOne(S, pos)) return std::min(pos, stop);
+  // Past pos only the start of a newline refuses: the second character of a
+  // two-character one follows its first, which stops the run before.
+  const auto end = static_cast<std::int32_t>(std::min<std::size_t>(S.size() + 1, INT32_MAX));
+  const auto at = newline_.empty() ? std::u16string_view::npos
+                                   : S.find(newline_, static_cast<std::size_t>(pos));
+  const std::int32_t refused = at == std::u16string_view::npos ? end : static_cast<std::int32_t>(at) + 1;
+  return std::min(refused, stop);
+}
+
 void rxDot::Add(AtomPtr) { RaiseNotContainer(u"rxDot", u"rxDot"); }
 
 AtomPtr rxDot::Clone() const {

@@ -44,6 +44,10 @@ class rxDot final : public rxAtom {
   AtomPtr Clone() const override;
 
   bool MatchesOne(std::u16string_view S, std::int32_t pos) const override;
+  // The first position from pos, before stop, that MatchesOne refuses, or
+  // stop: found by searching for the next newline instead of testing each
+  // character.
+  std::int32_t RunEnd(std::u16string_view S, std::int32_t pos, std::int32_t stop) const;
 
   const std::u16string& Newline() const { return newline_; }
   void Newline(std::u16string_view text) { newline_ = text; }
