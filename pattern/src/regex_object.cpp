@@ -27,7 +27,7 @@ void Regex::ResetMatch() {
   frame_.RxLength = 0;
   frame_.RxOffset = 0;
   frame_.RxID = 0;
-  frame_.RxMaxLen = static_cast<std::int32_t>(text_.size());
+  frame_.RxMaxLen = length_;
 }
 
 void Regex::RequirePattern() const {
@@ -49,13 +49,14 @@ void Regex::Pattern(std::u16string_view expression) {
 }
 
 bool Regex::MatchAt(std::int32_t position) {
-  frame_.RxMaxLen = length_ - position + 1;
+  const std::int32_t length = SubjectLength();
+  frame_.RxMaxLen = length - position + 1;
   frame_.RxOffset = position;
   frame_.RxCount = 0;
   frame_.RxLength = 0;
   frame_.RxID = 0;
-  frame_.RxTotal = length_;
-  return root_->Match(frame_, text_);
+  frame_.RxTotal = length;
+  return root_->Match(frame_, Subject());
 }
 
 void Regex::TextChanged() {
@@ -66,15 +67,16 @@ void Regex::TextChanged() {
 bool Regex::RequiredFrom(std::size_t from) {
   if (start_.required.empty()) return true;
   if (!requiredKnown_ || (requiredAt_ != std::u16string::npos && requiredAt_ < from)) {
-    requiredAt_ = text_.find(start_.required, from);
+    requiredAt_ = Subject().find(start_.required, from);
     requiredKnown_ = true;
   }
   return requiredAt_ != std::u16string::npos;
 }
 
 std::int32_t Regex::NextCandidate(std::int32_t q) {
-  const std::u16string_view text = text_;
-  const std::int32_t past = length_ + 2;  // beyond every position a search tries
+  const std::u16string_view text = Subject();
+  const std::int32_t length = SubjectLength();
+  const std::int32_t past = length + 2;  // beyond every position a search tries
   if (!RequiredFrom(static_cast<std::size_t>(std::max(q, 1) - 1))) return past;
   if (start_.lineAnchored) {
     // Position 1, or right after the newline text and inside the text.
@@ -88,7 +90,7 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
       const auto at = text.find(start_.newline, from);
       if (at == std::u16string_view::npos) return past;
       q = static_cast<std::int32_t>(at) + k + 1;
-      if (q > length_) return past;
+      if (q > length) return past;
       if (start_.start.Allows(text, q)) return q;
       ++q;
     }
@@ -96,31 +98,55 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
   if (start_.start.anywhere) return q;
   const std::uint8_t* codes = common::activeCodePage().byteTable();
   const CodeSet& starts = start_.start.codes;
-  for (; q <= length_; ++q)
+  for (; q <= length; ++q)
     if (starts.test(codes[text[static_cast<std::size_t>(q - 1)]])) return q;
-  return q == length_ + 1 && start_.start.atEnd ? q : past;
+  return q == length + 1 && start_.start.atEnd ? q : past;
 }
 
 bool Regex::SearchFrom(std::int32_t first) {
-  for (std::int32_t i = NextCandidate(first); i <= length_ + 1;) {
-    if (MatchAt(i)) return true;
+  const std::int32_t length = SubjectLength();
+  for (std::int32_t i = NextCandidate(first); i <= length + 1;) {
+    if (MatchAt(i)) {
+      frame_.RxOffset += Base();
+      return true;
+    }
     // A failure at i is a failure everywhere inside the leading run from i.
-    const std::int32_t skip = start_.leadingRun ? start_.leadingRun->RunFrom(text_, i) : 0;
+    const std::int32_t skip = start_.leadingRun ? start_.leadingRun->RunFrom(Subject(), i) : 0;
     i = NextCandidate(i + skip + 1);
   }
   return false;
 }
 
-bool Regex::FindFirst(std::u16string_view s) {
-  ResetMatch();
-  text_ = s;
+void Regex::SetText(std::u16string_view text) {
+  text_ = text;
+  done_.clear();
+  tail_ = margin_ = 0;
   TextChanged();
-  RequirePattern();
-  if (text_.empty()) {
-    length_ = 0;
-    return false;
-  }
   length_ = LengthOf(text_);
+}
+
+void Regex::Materialize() {
+  if (done_.empty() && tail_ == 0) return;
+  done_.append(text_, tail_);
+  text_ = std::move(done_);
+  done_.clear();
+  tail_ = margin_ = 0;
+  TextChanged();
+}
+
+std::u16string Regex::Text() const {
+  if (done_.empty() && tail_ == 0) return text_;
+  std::u16string text;
+  text.reserve(static_cast<std::size_t>(length_));
+  text.append(done_).append(text_, tail_);
+  return text;
+}
+
+bool Regex::FindFirst(std::u16string_view s) {
+  SetText(s);
+  ResetMatch();
+  RequirePattern();
+  if (length_ == 0) return false;
   if (SearchFrom(1)) return true;
   frame_.RxOffset = 0;
   return false;
@@ -132,7 +158,7 @@ bool Regex::FindNext() {
   // An empty match is never found twice at the same position.
   const std::int32_t start =
       frame_.RxLength > 0 ? frame_.RxOffset + frame_.RxLength : frame_.RxOffset + 1;
-  if (SearchFrom(start)) return true;
+  if (SearchFrom(start - Base())) return true;
   frame_.RxOffset = 0;
   frame_.RxLength = 0;
   return false;
@@ -141,13 +167,9 @@ bool Regex::FindNext() {
 bool Regex::FindImmediate(std::u16string_view s) {
   ResetMatch();
   RequirePattern();
-  text_ = s;
-  TextChanged();
-  if (text_.empty()) {
-    length_ = 0;
-    return false;
-  }
-  length_ = LengthOf(text_);
+  SetText(s);
+  ResetMatch();
+  if (length_ == 0) return false;
   if (MatchAt(1)) return true;
   frame_.RxOffset = 0;
   return false;
@@ -160,6 +182,8 @@ bool Regex::FindString(std::u16string_view s) {
 void Regex::MatchOffset(std::int32_t offset) {
   if (offset > length_ || offset <= 0)
     common::raise(common::kErrScanner, kSource, u"index out of bounds");
+  // The next search may start anywhere, also inside what was substituted.
+  Materialize();
   frame_.RxOffset = offset;
   frame_.RxMaxLen = length_ - offset + 1;
   frame_.RxLength = 0;
@@ -169,17 +193,36 @@ void Regex::MatchOffset(std::int32_t offset) {
 
 std::u16string Regex::MatchString() const {
   if (frame_.RxOffset <= 0 || frame_.RxLength <= 0) return {};
-  return text_.substr(static_cast<std::size_t>(frame_.RxOffset - 1),
-                      static_cast<std::size_t>(frame_.RxLength));
+  const auto head = static_cast<std::size_t>(frame_.RxOffset - 1);
+  const auto length = static_cast<std::size_t>(frame_.RxLength);
+  if (head >= done_.size()) return text_.substr(tail_ + (head - done_.size()), length);
+  if (head + length <= done_.size()) return done_.substr(head, length);
+  return Text().substr(head, length);
 }
 
 bool Regex::Substitute(std::u16string_view subText) {
   if (frame_.RxOffset == 0) return false;
   const auto head = static_cast<std::size_t>(frame_.RxOffset - 1);
-  const auto tail = static_cast<std::size_t>(frame_.RxOffset - 1 + frame_.RxLength);
-  text_.replace(head, tail - head, subText);
+  const auto length = static_cast<std::size_t>(frame_.RxLength);
+  const std::int32_t newLength = length_ + LengthOf(subText) - frame_.RxLength;
+  if (FastPathsEnabled() && head >= done_.size()) {
+    // The match lies in what no substitution has touched: what comes before
+    // it is done, and the search goes on after it.
+    const auto matchAt = tail_ + (head - done_.size());
+    done_.append(text_, tail_, matchAt - tail_).append(subText);
+    tail_ = matchAt + length;
+    margin_ = std::min<std::size_t>(2, done_.size());
+    if (tail_ < margin_)
+      Materialize();
+    else
+      std::copy(done_.end() - static_cast<std::ptrdiff_t>(margin_), done_.end(),
+                text_.begin() + static_cast<std::ptrdiff_t>(tail_ - margin_));
+  } else {
+    Materialize();
+    text_.replace(head, length, subText);
+  }
   TextChanged();
-  length_ = length_ + LengthOf(subText) - frame_.RxLength;
+  length_ = newLength;
   frame_.RxTotal = length_;
   frame_.RxLength = static_cast<std::int32_t>(subText.size());
   return true;
@@ -192,9 +235,7 @@ void Regex::Newline(std::u16string_view newline) {
 }
 
 void Regex::Text(std::u16string_view text) {
-  text_ = text;
-  TextChanged();
-  length_ = LengthOf(text_);
+  SetText(text);
   ResetMatch();
   if (length_ > 0) {
     frame_.RxOffset = 1;

@@ -29,21 +29,32 @@ class Regex final : public rxRegex {
   bool EOLmatchesEnd() const override { return eolMatchesEnd_; }
   bool Substitute(std::u16string_view subText) override;
   void Text(std::u16string_view text) override;
-  std::u16string Text() const override { return text_; }
+  std::u16string Text() const override;
 
  private:
   void ResetMatch();
   void RequirePattern() const;
-  // Tries the root at one position with the window reaching to the end.
+  // Searches look at Subject(), the text from Base() on, and count positions
+  // from its start; the frame's offset is turned back into one of the whole
+  // text when a search ends.
+  std::u16string_view Subject() const { return std::u16string_view(text_).substr(tail_ - margin_); }
+  std::int32_t Base() const { return static_cast<std::int32_t>(done_.size() - margin_); }
+  std::int32_t SubjectLength() const { return length_ - Base(); }
+  // Tries the root at one position of Subject() with the window reaching to the end.
   bool MatchAt(std::int32_t position);
-  // Tries every position from first to just past the end; false when none matches.
+  // Tries every position of Subject() from first to just past the end; false
+  // when none matches.
   bool SearchFrom(std::int32_t first);
   // The first position from q on where the pattern can start, or past the end.
   std::int32_t NextCandidate(std::int32_t q);
-  // Whether the text still holds the required literal at or after index from.
+  // Whether Subject() still holds the required literal at or after index from.
   bool RequiredFrom(std::size_t from);
   // The text changed: what atoms and searches learnt about the old one is void.
   void TextChanged();
+  // A new text: nothing substituted yet.
+  void SetText(std::u16string_view text);
+  // Joins what substitutions have done into text_ again.
+  void Materialize();
 
   std::u16string pattern_;
   AtomPtr root_;
@@ -52,8 +63,17 @@ class Regex final : public rxRegex {
   // search position on; npos when there is none; unknown after a change.
   std::size_t requiredAt_ = 0;
   bool requiredKnown_ = false;
+  // The text is done_ followed by text_ from index tail_ on. A substitution
+  // after a search appends the text before the match and the replacement to
+  // done_ and moves tail_ past the match, so that a loop replacing every
+  // match does not move the rest of the text each time. The margin_ last
+  // characters of done_ are copied in front of tail_, for the anchors that
+  // look back at a newline.
   std::u16string text_;
-  std::int32_t length_ = 0;  // the recorded length of the text
+  std::u16string done_;
+  std::size_t tail_ = 0;
+  std::size_t margin_ = 0;
+  std::int32_t length_ = 0;  // the recorded length of the whole text
   rxFrame frame_;
   std::u16string newline_ = u"\r\n";
   bool bolMatchesBeg_ = true;

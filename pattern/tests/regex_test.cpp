@@ -1,5 +1,6 @@
 // rxRegex: searching, re-finding and substituting.
 #include "atom_helpers.h"
+#include "common/text.h"
 #include "duvidiv/duvidiv.h"
 
 namespace duvidiv {
@@ -91,6 +92,59 @@ TEST(Regex, SubstituteReplacesTheCurrentMatchAndSearchGoesOnAfterIt) {
   EXPECT_TRUE(remove->Substitute(u""));
   EXPECT_EQ(remove->Text(), u"ab");
   EXPECT_FALSE(remove->FindNext());
+}
+
+// What a replace loop sees and leaves, step by step: every match, the match
+// string and the text after each substitution, and the text at the end.
+// Every third step also moves the match with MatchOffset or substitutes twice.
+std::u16string ReplaceLog(std::u16string_view pattern, std::u16string_view subject,
+                          std::u16string_view replacement, bool twists) {
+  auto re = Compiled(pattern);
+  std::u16string log;
+  int step = 0;
+  for (bool ok = re->FindFirst(subject); ok && step < 200; ok = re->FindNext(), ++step) {
+    log += u"[" + std::u16string(re->MatchString()) + u"]";
+    re->Substitute(replacement);
+    log += re->MatchString() + u"|" + re->Text() + u"\n";
+    if (twists && step % 3 == 2) {
+      if (step % 2 == 0) {
+        re->Substitute(u"<>");
+      } else if (re->MatchOffset() > 1) {
+        re->MatchOffset(re->MatchOffset() - 1);
+      }
+      log += re->Text() + u"\n";
+    }
+  }
+  return log + re->Text();
+}
+
+TEST(Regex, SubstitutionsInALoopGiveWhatTheyGaveOneAtATime) {
+  // The fast path defers joining the text; the plain one joins at once.
+  struct Case {
+    std::u16string_view pattern, subject, replacement;
+  } cases[] = {
+      {u"^[ \\t]*'", u"' a\r\n  ' b\r\n'c", u""},
+      {u"^[ \\t]*'", u"' a\r\n  ' b\r\n'c", u"\r\n"},
+      {u"[ \\t]+$", u"a  \r\nb \r\n\r\n c  ", u""},
+      {u"[\\r\\n]+", u"a\r\nb\r\n\r\nc\n", u" "},
+      {u"\\r\\n^", u"a\r\n\r\nb\r\nc", u"\r"},
+      {u"^", u"ab\r\ncd\r\n", u"> "},
+      {u"$", u"ab\r\ncd", u";"},
+      {u"x*", u"xxayxb", u"-"},
+      {u"a", u"aaaa", u"aa"},
+      {u"a", u"aaaa", u""},
+      {u"b.", u"abcabcab", u"\r"},
+      {u"[a-z]+/\\r", u"one\r\ntwo\rthree", u"X"},
+  };
+  for (const auto& c : cases) {
+    for (const bool twists : {false, true}) {
+      UseFastPaths(false);
+      const auto plain = ReplaceLog(c.pattern, c.subject, c.replacement, twists);
+      UseFastPaths(true);
+      const auto fast = ReplaceLog(c.pattern, c.subject, c.replacement, twists);
+      EXPECT_EQ(fast, plain) << common::toUtf8(c.pattern) << " twists " << twists;
+    }
+  }
 }
 
 TEST(Regex, MatchOffsetPlacesAnEmptyMatch) {
