@@ -113,6 +113,8 @@ std::u16string UnwrittenText(const common::AutomationError& error,
   return text;
 }
 
+constexpr std::u16string_view kScanning = u"Scanning ";
+
 // One run of the engine over one project, reporting to the console.
 class ProjectRun {
  public:
@@ -130,7 +132,10 @@ class ProjectRun {
       writing_ = writing_ || state == 2;
       console_.State(state, text);
     });
-    engine.OnMajorEvent([this](const auto& text) { console_.Major(text); });
+    engine.OnMajorEvent([this](const auto& text) {
+      if (text.starts_with(kScanning)) scanning_ = text.substr(kScanning.size());
+      console_.Major(text);
+    });
     engine.OnMinorEvent([this](const auto& text) { console_.Minor(text); });
     engine.OnMessageBox([this](const auto& text, const auto& title) {
       console_.Message(u"duzadediv6: " + title + u": " + text);
@@ -145,7 +150,11 @@ class ProjectRun {
     try {
       engine.Execute(project);
     } catch (const common::AutomationError& error) {
-      console_.Message(ErrorText(error));
+      // A breakdown's error says what went wrong, not in which component.
+      const auto where = writing_ || scanning_.empty()
+                             ? std::u16string()
+                             : u" (while reading the component " + scanning_ + u")";
+      console_.Message(ErrorText(error) + where);
       console_.Message(u"duzadediv6: " + UnwrittenText(error, PlannedPages(engine, *project),
                                                        writing_));
       return false;
@@ -168,6 +177,7 @@ class ProjectRun {
   bool projectPageFailed_ = false;
   bool pageRefused_ = false;
   bool writing_ = false;  // the engine has begun to write pages
+  std::u16string scanning_;  // the component last broken down
 };
 
 }  // namespace

@@ -181,6 +181,25 @@ class BrokenComponents(HostileRun):
                 shutil.rmtree(self.path("src"))
                 shutil.rmtree(self.out)
 
+    def test_huge_documentation_blocks_stay_linear_and_their_limits_are_named(self):
+        # 20 000 tags take their time in linear steps; 40 000 notes are more
+        # than a list of notes counts, and the error names the component.
+        cases = [(20000, 0, None), (40000, 1, "Overflow (while reading the component modNotes)")]
+        for lines, expected, message in cases:
+            with self.subTest(lines=lines):
+                block = "'** A long block.\n" + "".join(
+                    f"'*  @note line {n} of a long block, with some words in it\n"
+                    for n in range(lines))
+                project = self.project("Module=modNotes; modNotes.bas\n", {
+                    "modNotes.bas": 'Attribute VB_Name = "modNotes"\n' + block + "Option Explicit\n"})
+                started = time.monotonic()
+                code, _, err = self.document(project, timeout=60)
+                self.assertLess(time.monotonic() - started, 30)
+                self.assertEqual(code, expected, err)
+                if message:
+                    self.assertIn(message, err)
+                shutil.rmtree(self.path("src"))
+
     @unittest.skipIf(AS_ROOT, ROOT_REASON)
     def test_an_unreadable_component_is_reported(self):
         project = self.project("Module=modLocked; modLocked.bas\n",
