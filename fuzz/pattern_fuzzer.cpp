@@ -32,16 +32,21 @@ Outcome Run(bool fast, std::uint8_t settings, const std::u16string& pattern,
       out.matches.push_back(re->MatchOffset());
       out.matches.push_back(re->MatchLength());
     }
+    // Replacements longer, shorter and as long as the match; a newline one
+    // gives the anchors after it something to look back at.
+    static const char16_t* kReplacements[] = {u"<>", u"", u"\r\n", u"x"};
+    const std::u16string_view replacement = kReplacements[(settings >> 4) & 3];
     for (bool ok = re->FindFirst(subject); ok; ok = re->FindNext()) {
       const bool empty = re->MatchLength() == 0;
-      re->Substitute(u"<>");
-      if (empty) {
+      re->Substitute(replacement);
+      out.replaced += re->MatchString() + u"|";
+      if (empty && !replacement.empty()) {
         const auto following = re->MatchOffset() + re->MatchLength();
         if (following > static_cast<std::int32_t>(re->Text().size())) break;
         re->MatchOffset(following);
       }
     }
-    out.replaced = re->Text();
+    out.replaced += re->Text();
   } catch (const common::AutomationError& e) {
     out.error = common::errorLine(e);
   }
