@@ -10,7 +10,6 @@ namespace duzadediv6 {
 
 void QmEngine::WriteComponentPage(const std::shared_ptr<QmBreakDown>& breakdown,
                                   const Group& group) {
-  current_ = breakdown;
   const auto& component = *breakdown->Component();
   const auto name = component.Name();
   QmHTML writer;

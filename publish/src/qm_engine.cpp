@@ -189,18 +189,15 @@ std::shared_ptr<QmBreakDown> QmEngine::CreateBreakdown(std::shared_ptr<vbide::VB
     // Built on another thread: its messages are raised now, as they would
     // have been while it was extracted here.
     breakdown = std::move(ahead->breakdown);
-    current_ = breakdown;
     for (const auto& msg : ahead->messages) MinorEvent(msg);
     if (ahead->error) std::rethrow_exception(ahead->error);
   } else {
     breakdown = std::make_shared<QmBreakDown>();
-    current_ = breakdown;
     breakdown->OnStateChanged([this](const std::u16string& msg) { MinorEvent(msg); });
     breakdown->Developer(developerDocs_);
     breakdown->Extract(std::move(vbc));
     breakdown->OnStateChanged(nullptr);
   }
-  current_.reset();
   if (single) ReleasePatterns();
   return breakdown;
 }

@@ -146,7 +146,6 @@ class QmEngine {
   std::u16string footerHTML_;
   std::shared_ptr<vbide::VBProject> project_;
   std::array<BreakdownList, 6> breakdowns_;
-  std::shared_ptr<QmBreakDown> current_;
 
   TextListener majorEvent_;
   TextListener minorEvent_;
