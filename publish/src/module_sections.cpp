@@ -20,12 +20,7 @@ std::u16string Code(std::u16string_view value) { return WrapTag(u"code", value);
 // begins with a blank, so the cell reads "<td  colspan=N>".
 void OpenFrame(QmHTML& HTM, std::u16string_view title, std::u16string_view colspan) {
   HTM.CenterOpen();
-  HTM.TblOpen(std::u16string(kTableAttributes));
-  HTM.TblRowOpen(std::u16string(kHeadingRow));
-  HTM.TblColOpen(std::u16string(colspan));
-  HTM.AddText(BigText(title));
-  HTM.TblColClose();
-  HTM.TblRowClose();
+  TitledTableOpen(HTM, title, colspan);
 }
 
 void CloseFrame(QmHTML& HTM) {

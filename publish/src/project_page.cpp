@@ -29,15 +29,6 @@ constexpr std::array<SummaryGroup, 6> kSummaryGroups{{
     {4, u"Documents", u"Documents", u"doc"},
 }};
 
-void TitleRow(QmHTML& writer, std::u16string_view colspan, std::u16string_view title) {
-  writer.TblOpen(std::u16string(kTableAttributes));
-  writer.TblRowOpen(std::u16string(kHeadingRow));
-  writer.TblColOpen(std::u16string(colspan));
-  writer.AddText(BigText(title));
-  writer.TblColClose();
-  writer.TblRowClose();
-}
-
 }  // namespace
 
 void ComponentSummaryTable(QmHTML& HTM, const BreakdownList* items, std::u16string_view prefix,
@@ -71,7 +62,7 @@ void PropertyRow(QmHTML& writer, std::u16string_view label, std::u16string_view 
 
 void PropertiesSummary(const vbide::VBProject& project, QmHTML& writer) {
   writer.CenterOpen();
-  TitleRow(writer, u"colspan=2", u"Properties Summary");
+  TitledTableOpen(writer, u"Properties Summary", u"colspan=2");
   PropertyRow(writer, u"FileName", project.FileName());
   PropertyRow(writer, u"BuildFileName", project.BuildFileName());
   PropertyRow(writer, u"HelpFile", project.HelpFile());
@@ -84,7 +75,7 @@ void PropertiesSummary(const vbide::VBProject& project, QmHTML& writer) {
 
 void ReferencesSummary(const vbide::VBProject& project, QmHTML& writer) {
   writer.CenterOpen();
-  TitleRow(writer, u"colspan=5", u"References Summary");
+  TitledTableOpen(writer, u"References Summary", u"colspan=5");
   writer.TblRowOpen(std::u16string(kHeadingRow));
   writer.TblColAdd(
       std::array<common::Variant, 5>{u"Name", u"Description", u"Version", u"Type", u"Builtin"});

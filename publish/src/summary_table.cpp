@@ -8,6 +8,15 @@ std::u16string BigText(std::u16string_view text) {
   return u"<font size=\"+1\">" + std::u16string(text) + u"</font>";
 }
 
+void TitledTableOpen(QmHTML& HTM, std::u16string_view title, std::u16string_view colspan) {
+  HTM.TblOpen(std::u16string(kTableAttributes));
+  HTM.TblRowOpen(std::u16string(kHeadingRow));
+  HTM.TblColOpen(std::u16string(colspan));
+  HTM.AddText(BigText(title));
+  HTM.TblColClose();
+  HTM.TblRowClose();
+}
+
 bool SummaryHeading(QmHTML& HTM, std::u16string_view title, const common::Variant& subTitle,
                     SummaryMode mode) {
   switch (mode) {

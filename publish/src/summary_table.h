@@ -1,6 +1,7 @@
 // The frame that the method summary and the components summary share: a
 // table whose heading row, group rows and closing tag may be written in
-// separate calls (SummaryMode).
+// separate calls (SummaryMode); and the titled table that the module and
+// project sections open the same way.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,10 @@ inline constexpr std::u16string_view kHeadingRow = u"bgcolor=\"#CCCCFF\"";
 
 // <font size="+1">text</font>
 std::u16string BigText(std::u16string_view text);
+
+// Opens a table with a heading row of one cell: title in large type, the
+// cell opened with the attribute text colspan.
+void TitledTableOpen(QmHTML& HTM, std::u16string_view title, std::u16string_view colspan);
 
 // Writes the part of the table that comes before its rows: the table and its
 // heading row (All, Open) or a group row (Append). For Close it writes the
