@@ -38,8 +38,18 @@ std::u16string ErrorText(const common::AutomationError& error) {
 // page, without the line end that ends the file.
 std::u16string ReadFooterFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  if (!in.good() && !in.eof())
+  std::string bytes;
+  bool read = static_cast<bool>(in);
+  if (read) {
+    try {
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure&) {
+      // A read error (a folder given as the file, a failing disk) surfaces
+      // as this exception, not in the stream's state.
+      read = false;
+    }
+  }
+  if (!read)
     common::raise(common::vb::kFileNotFound, u"duzadediv6",
                   u"cannot read the footer file " + PathText(file));
   if (bytes.ends_with("\r\n"))

@@ -132,6 +132,12 @@ class Footer(TempDir):
         self.assertIn("footer file", err)
         self.assertFalse(os.path.exists(self.path("out")))
 
+    def test_folder_given_as_footer_file_fails_before_writing(self):
+        code, _, err = run("--quiet", "--out", self.path("out"), "--footer-file", self.tmp, PROJECT)
+        self.assertEqual(code, 1)
+        self.assertIn("cannot read the footer file", err)
+        self.assertFalse(os.path.exists(self.path("out")))
+
 
 class CommandLine(TempDir):
     def test_help_and_version(self):
