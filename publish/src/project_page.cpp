@@ -12,21 +12,20 @@ namespace duzadediv6 {
 
 namespace {
 
-// The groups of the components summary, in the order of the page.
+// The groups of the components summary, in the order of the page, each
+// under the heading it has there.
 struct SummaryGroup {
   std::int32_t brkType;
   std::u16string_view heading;
-  std::u16string_view minorEvent;
-  std::u16string_view prefix;
 };
 
 constexpr std::array<SummaryGroup, 6> kSummaryGroups{{
-    {0, u"Forms", u"Forms", u"frm"},
-    {2, u"Code Modules", u"Modules", u"mod"},
-    {1, u"Classes", u"Classes", u"cls"},
-    {3, u"Controls", u"Controls", u"ctl"},
-    {5, u"Property Pages", u"Property Pages", u"ppg"},
-    {4, u"Documents", u"Documents", u"doc"},
+    {0, u"Forms"},
+    {2, u"Code Modules"},
+    {1, u"Classes"},
+    {3, u"Controls"},
+    {5, u"Property Pages"},
+    {4, u"Documents"},
 }};
 
 }  // namespace
@@ -153,11 +152,12 @@ bool QmEngine::SummarizeComponents(QmHTML& writer) const {
   ComponentSummaryTable(writer, nullptr, u"", u"Components Summary", u"Ordered by Type",
                         SummaryMode::Open);
   bool listed = false;
-  for (const auto& group : kSummaryGroups) {
-    const auto* list = Breakdowns(group.brkType);
+  for (const auto& [brkType, heading] : kSummaryGroups) {
+    const auto& group = GroupByType(brkType);
+    const auto* list = Breakdowns(brkType);
     if (list->empty()) continue;
-    MinorEvent(std::u16string(group.minorEvent));
-    ComponentSummaryTable(writer, list, group.prefix, u"", std::u16string(group.heading),
+    MinorEvent(std::u16string(group.name));
+    ComponentSummaryTable(writer, list, group.prefix, u"", std::u16string(heading),
                           SummaryMode::Append);
     listed = true;
   }

@@ -47,6 +47,12 @@ const std::array<QmEngine::Group, 6>& QmEngine::Groups() {
   return kGroups;
 }
 
+const QmEngine::Group& QmEngine::GroupByType(std::int32_t brkType) {
+  const auto& groups = Groups();
+  return *std::find_if(groups.begin(), groups.end(),
+                       [brkType](const Group& group) { return group.brkType == brkType; });
+}
+
 QmEngine::QmEngine() : threads_(std::max(1u, std::thread::hardware_concurrency())) {
   DeveloperDocs(true);
 }

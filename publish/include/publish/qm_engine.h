@@ -106,6 +106,7 @@ class QmEngine {
  private:
   struct Group;
   static const std::array<Group, 6>& Groups();
+  static const Group& GroupByType(std::int32_t brkType);
 
   void MajorEvent(const std::u16string& text) const;
   void MinorEvent(const std::u16string& text) const;
