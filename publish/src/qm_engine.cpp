@@ -208,6 +208,17 @@ std::shared_ptr<QmBreakDown> QmEngine::CreateBreakdown(std::shared_ptr<vbide::VB
   return breakdown;
 }
 
+std::vector<std::u16string> QmEngine::PageNames() const {
+  std::vector<std::u16string> pages;
+  for (const auto& group : Groups()) {
+    for (const auto& breakdown : breakdowns_[static_cast<std::size_t>(group.brkType)])
+      if (breakdown && breakdown->Component())
+        pages.push_back(PageFileName(breakdown->Component()->Name(), group.prefix));
+  }
+  pages.push_back(PageFileName(Project().Name(), u"prj"));
+  return pages;
+}
+
 void QmEngine::CreateHTML() {
   const bool inRun = isRunning_;
   if (!inRun) StateChanged(0, std::u16string(kInitializing));

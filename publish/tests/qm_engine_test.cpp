@@ -120,6 +120,15 @@ TEST_F(Engine, DeveloperRunDocumentsEveryGroupInOrder) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(Engine, PageNamesFollowTheWritingOrderWithTheProjectPageLast) {
+  engine.Execute(project);
+  EXPECT_EQ(engine.PageNames(),
+            (std::vector<std::u16string>{u"frmA_frm_doc.htm", u"modA_mod_doc.htm",
+                                         u"CPriv_cls_doc.htm", u"CPub_cls_doc.htm",
+                                         u"docA_doc_doc.htm", u"ctlA_ctl_doc.htm",
+                                         u"ppgA_ppg_doc.htm", u"Kinds_prj_doc.htm"}));
+}
+
 TEST_F(Engine, UserRunDocumentsPublicClassesControlsAndDocuments) {
   engine.DeveloperDocs(false);
   engine.DocumentPropPages(true);

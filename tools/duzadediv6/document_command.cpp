@@ -80,27 +80,6 @@ std::vector<fs::path> ProjectFiles(const fs::path& file, int codePage,
   return projects;
 }
 
-// The pages of a run in the order the engine writes them (its groups' order,
-// then the project page), from the breakdowns it made.
-std::vector<std::u16string> PlannedPages(const QmEngine& engine, const vbide::VBProject& project) {
-  struct Group {
-    std::int32_t brkType;
-    std::u16string_view prefix;
-  };
-  static constexpr Group kWritingOrder[] = {{0, u"frm"}, {2, u"mod"}, {1, u"cls"},
-                                            {4, u"doc"}, {3, u"ctl"}, {5, u"ppg"}};
-  std::vector<std::u16string> pages;
-  for (const auto& group : kWritingOrder) {
-    const auto* list = engine.Breakdowns(group.brkType);
-    if (!list) continue;
-    for (const auto& breakdown : *list)
-      if (breakdown && breakdown->Component())
-        pages.push_back(PageFileName(breakdown->Component()->Name(), group.prefix));
-  }
-  pages.push_back(PageFileName(project.Name(), u"prj"));
-  return pages;
-}
-
 // What a run that stopped on an error left unwritten: the page the error
 // names and those after it, or all of them when it stopped before writing.
 std::u16string UnwrittenText(const common::AutomationError& error,
@@ -165,7 +144,7 @@ class ProjectRun {
                              ? std::u16string()
                              : u" (while reading the component " + scanning_ + u")";
       console_.Message(ErrorText(error) + where);
-      console_.Message(u"duzadediv6: " + UnwrittenText(error, PlannedPages(engine, *project),
+      console_.Message(u"duzadediv6: " + UnwrittenText(error, engine.PageNames(),
                                                        writing_));
       return false;
     }

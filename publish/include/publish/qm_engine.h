@@ -93,6 +93,9 @@ class QmEngine {
   void CreateBreakdowns();
   // Writes a page per breakdown, then the project page.
   void CreateHTML();
+  // The file names of the pages that CreateHTML writes from the breakdowns
+  // made so far, in its order, the project page last.
+  std::vector<std::u16string> PageNames() const;
   // Breaks one component down; null for a null component.
   std::shared_ptr<QmBreakDown> CreateBreakdown(std::shared_ptr<vbide::VBComponent> vbc);
 
