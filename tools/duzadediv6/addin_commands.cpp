@@ -19,6 +19,7 @@
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
+#include "document_options.h"
 #include "usage_error.h"
 #include "vbide/loader.h"
 
@@ -66,14 +67,6 @@ std::unique_ptr<addin::ui::Display> MakeDisplay(bool script) {
 
 void PrintError(const common::AutomationError& error) {
   std::fprintf(stderr, "duzadediv6: %s\n", common::toUtf8(error.source() + u": " + error.description()).c_str());
-}
-
-int CodePageNumber(const std::string& text) {
-  char* end = nullptr;
-  const long number = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end || !common::CodePage::isSupported(static_cast<int>(number)))
-    throw UsageError{"unsupported code page '" + text + "'"};
-  return static_cast<int>(number);
 }
 
 bool Installed() {

@@ -42,15 +42,17 @@ const char* const kDocumentUsage =
     "is interrupted leaves the pages it did not write as they were; one that fails\n"
     "names the page it stopped at and the pages it did not write.\n";
 
-namespace {
-
 int CodePageNumber(const std::string& text) {
   char* end = nullptr;
   const long number = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end || !common::CodePage::isSupported(static_cast<int>(number)))
+  // A number beyond int is refused rather than cut down to a supported one.
+  if (text.empty() || *end || number != static_cast<int>(number) ||
+      !common::CodePage::isSupported(static_cast<int>(number)))
     throw UsageError{"unsupported code page '" + text + "'"};
   return static_cast<int>(number);
 }
+
+namespace {
 
 unsigned JobCount(const std::string& text) {
   char* end = nullptr;

@@ -27,4 +27,8 @@ extern const char* const kDocumentUsage;
 // Reads the arguments that follow the program name; raises UsageError.
 DocumentOptions ParseDocumentOptions(const std::vector<std::string>& args);
 
+// The number of a supported code page given as --codepage's value; raises
+// UsageError for anything else.
+int CodePageNumber(const std::string& text);
+
 }  // namespace duzadediv6::cli

@@ -157,6 +157,7 @@ class CommandLine(TempDir):
             (["--style"], "--style needs a value"),
             (["--footer", "x", "--footer-file", "y", PROJECT], "give one footer"),
             (["--codepage", "999", PROJECT], "unsupported code page"),
+            (["--codepage", str(2**32 + 1252), PROJECT], "unsupported code page"),
             (["--quiet=yes", PROJECT], "--quiet takes no value"),
             (["--out", "", PROJECT], "--out needs a folder"),
             (["--colour", PROJECT], "unknown option"),
