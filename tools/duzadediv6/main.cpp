@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "addin_commands.h"
+#include "common/error.h"
+#include "common/text.h"
 #include "document_command.h"
 #include "document_options.h"
 #include "publish/unfinished_pages.h"
@@ -91,6 +93,12 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     std::fprintf(stderr, "duzadediv6: %s\n%s", error.message.c_str(), command->usage);
     return kExitUsage;
+  } catch (const common::AutomationError& error) {
+    // An error that no step of the command expected still ends it with a
+    // message rather than an abort.
+    std::fprintf(stderr, "duzadediv6: %s\n",
+                 common::toUtf8(error.source() + u": " + error.description()).c_str());
+    return kExitError;
   } catch (const std::bad_alloc&) {
     std::fputs("duzadediv6: out of memory\n", stderr);
     return kExitError;
