@@ -25,7 +25,7 @@ std::u16string Fit(std::u16string text, std::size_t width) {
 
 // Control characters of a text (a hostile component name may hold an escape
 // sequence) are shown as \xNN instead of reaching the terminal.
-std::string Printable(const std::u16string& text) {
+std::u16string Escaped(const std::u16string& text) {
   std::u16string shown;
   for (char16_t c : text) {
     if (c >= 0x20 && c != 0x7F) {
@@ -37,8 +37,10 @@ std::string Printable(const std::u16string& text) {
     shown += static_cast<char16_t>(kHex[c >> 4]);
     shown += static_cast<char16_t>(kHex[c & 0xF]);
   }
-  return common::toUtf8(shown);
+  return shown;
 }
+
+std::string Printable(const std::u16string& text) { return common::toUtf8(Escaped(text)); }
 
 void WriteStderr(const std::string& bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stderr);
@@ -96,7 +98,8 @@ void Console::DrawStatus(bool minorChange) {
     if (!status.empty()) status += u" - ";
     status += *part;
   }
-  WriteStderr("\r" + Printable(Fit(status, TerminalWidth() - 1)) + "\x1b[K");
+  // Fitted once escaped, as escapes widen the text.
+  WriteStderr("\r" + common::toUtf8(Fit(Escaped(status), TerminalWidth() - 1)) + "\x1b[K");
   statusShown_ = true;
 }
 
