@@ -167,8 +167,11 @@ void IniFile::Save() const {
     }
     written += static_cast<std::size_t>(n);
   }
-  if (fchmod(fd, 0644) != 0 || close(fd) != 0 || rename(pattern.c_str(), file_.c_str()) != 0) {
-    const int cause = errno;
+  // The descriptor is closed whether or not the mode could be set.
+  int cause = fchmod(fd, 0644) == 0 ? 0 : errno;
+  if (close(fd) != 0 && cause == 0) cause = errno;
+  if (cause == 0 && rename(pattern.c_str(), file_.c_str()) != 0) cause = errno;
+  if (cause != 0) {
     unlink(pattern.c_str());
     RaiseAccess(file_, u"write", cause);
   }
