@@ -5,20 +5,10 @@
 #include "addin/settings.h"
 #include "addin/fm_folder.h"
 #include "addin/ui/display.h"
+#include "blank_text.h"
 #include "path_text.h"
 
 namespace addin {
-
-namespace {
-
-std::u16string TrimBlanks(std::u16string_view text) {
-  const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::u16string(text);
-}
-
-}  // namespace
 
 fmHTML::fmHTML(ProjectSource project, EngineFactory engines)
     : Form(u"fmHTML"), project_(std::move(project)), engines_(std::move(engines)) {}
@@ -146,7 +136,9 @@ void fmHTML::FocusPage() {
     if (box->Container() == frWizard[currentPage_]) SetFocus(*box);
 }
 
-void fmHTML::txtAltDir_LostFocus() { txtAltDir->Text(TrimBlanks(txtAltDir->Text())); }
+void fmHTML::txtAltDir_LostFocus() {
+  txtAltDir->Text(std::u16string(TrimBlanks(txtAltDir->Text())));
+}
 
 void fmHTML::cmdAltDir_Click() {
   fmFolder picker;

@@ -11,6 +11,7 @@
 
 #include "common/error.h"
 #include "common/text.h"
+#include "blank_text.h"
 #include "path_text.h"
 
 namespace addin {
@@ -20,13 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::u16string_view kSource = u"Duzadediv6";
-
-std::u16string_view Trim(std::u16string_view text) {
-  const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 bool HasLineBreak(std::u16string_view text) {
   return text.find_first_of(u"\r\n") != std::u16string_view::npos;
@@ -63,14 +57,14 @@ IniFile::IniFile(fs::path file) : file_(std::move(file)) {
       line.text.pop_back();
       if (lines_.empty()) lineEnd_ = "\r\n";
     }
-    const auto trimmed = Trim(line.text);
+    const auto trimmed = TrimBlanks(line.text);
     if (trimmed.starts_with(u'[') && trimmed.find(u']') != std::u16string_view::npos) {
-      section = Trim(trimmed.substr(1, trimmed.find(u']') - 1));
+      section = TrimBlanks(trimmed.substr(1, trimmed.find(u']') - 1));
       line.section = section;
       line.header = true;
     } else if (!trimmed.starts_with(u';') && !trimmed.starts_with(u'#')) {
       if (const auto equals = trimmed.find(u'='); equals != std::u16string_view::npos)
-        line.key = Trim(trimmed.substr(0, equals));
+        line.key = TrimBlanks(trimmed.substr(0, equals));
     }
     lines_.push_back(std::move(line));
     start = end + 1;
@@ -101,17 +95,17 @@ std::optional<std::u16string> IniFile::Get(std::u16string_view section,
     const auto& line = lines_[i];
     if (line.key.empty() || !common::equalsIgnoreCase(line.key, key)) continue;
     const std::u16string_view text = line.text;
-    return std::u16string(Trim(text.substr(text.find(u'=') + 1)));
+    return std::u16string(TrimBlanks(text.substr(text.find(u'=') + 1)));
   }
   return std::nullopt;
 }
 
 void IniFile::AddSection(std::u16string_view section) {
   if (section.empty() || HasLineBreak(section) || section.find(u']') != std::u16string_view::npos ||
-      Trim(section).size() != section.size())
+      TrimBlanks(section).size() != section.size())
     Refuse(u"section name", section);
   if (HasSection(section)) return;
-  if (!lines_.empty() && !Trim(lines_.back().text).empty())
+  if (!lines_.empty() && !TrimBlanks(lines_.back().text).empty())
     lines_.push_back(Line{u"", lines_.back().section, u"", false});
   lines_.push_back(Line{u"[" + std::u16string(section) + u"]", std::u16string(section), u"", true});
 }
@@ -119,7 +113,7 @@ void IniFile::AddSection(std::u16string_view section) {
 void IniFile::Set(std::u16string_view section, std::u16string_view key,
                   std::u16string_view value) {
   if (key.empty() || HasLineBreak(key) || key.find(u'=') != std::u16string_view::npos ||
-      Trim(key).size() != key.size() || key.starts_with(u'[') || key.starts_with(u';') ||
+      TrimBlanks(key).size() != key.size() || key.starts_with(u'[') || key.starts_with(u';') ||
       key.starts_with(u'#'))
     Refuse(u"key", key);
   if (HasLineBreak(value)) Refuse(u"value", value);
@@ -139,7 +133,7 @@ void IniFile::Set(std::u16string_view section, std::u16string_view key,
   // After the section's last non-blank line, so that the blank line that
   // separates it from the next section stays where it is.
   auto at = end;
-  while (at > header + 1 && Trim(lines_[at - 1].text).empty()) --at;
+  while (at > header + 1 && TrimBlanks(lines_[at - 1].text).empty()) --at;
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
 }
 
@@ -167,8 +161,11 @@ void IniFile::Save() const {
     }
     written += static_cast<std::size_t>(n);
   }
-  if (fchmod(fd, 0644) != 0 || close(fd) != 0 || rename(pattern.c_str(), file_.c_str()) != 0) {
-    const int cause = errno;
+  // The descriptor is closed whether or not the mode could be set.
+  int cause = fchmod(fd, 0644) == 0 ? 0 : errno;
+  if (close(fd) != 0 && cause == 0) cause = errno;
+  if (cause == 0 && rename(pattern.c_str(), file_.c_str()) != 0) cause = errno;
+  if (cause != 0) {
     unlink(pattern.c_str());
     RaiseAccess(file_, u"write", cause);
   }

@@ -97,9 +97,9 @@ void ListControl::ListIndex(std::int32_t index) {
 
 void ListControl::SetItems(std::vector<std::u16string> items, std::int32_t highlighted) {
   items_ = std::move(items);
+  // No index is -2, so ListIndex reports the change even where the index stays.
   listIndex_ = -2;
   ListIndex(highlighted);
-  Changed();
 }
 
 void ListControl::RaiseChange() {

@@ -23,7 +23,7 @@ const char* IconName(MessageIcon icon) {
 
 // The first word of a line and what follows it.
 std::pair<std::string_view, std::string_view> SplitWord(std::string_view line) {
-  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  line = SkipBlanks(line);
   const auto end = std::min(line.find_first_of(" \t"), line.size());
   auto rest = line.substr(end);
   if (!rest.empty()) rest.remove_prefix(1);

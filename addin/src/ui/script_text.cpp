@@ -6,6 +6,11 @@
 
 namespace addin::ui {
 
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text;
+}
+
 std::string Quote(std::u16string_view text) {
   std::string out = "\"";
   for (const char c : common::toUtf8(text)) {
@@ -29,8 +34,7 @@ std::string Quote(std::u16string_view text) {
 }
 
 std::optional<std::u16string> Unquote(std::string_view& input) {
-  auto rest = input;
-  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  auto rest = SkipBlanks(input);
   if (rest.empty() || rest.front() != '"') return std::nullopt;
   rest.remove_prefix(1);
   std::string bytes;
@@ -74,11 +78,10 @@ std::optional<std::u16string> Unquote(std::string_view& input) {
 }
 
 std::optional<std::u16string> TextArgument(std::string_view input) {
-  auto rest = input;
-  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  auto rest = SkipBlanks(input);
   if (!rest.starts_with('"')) return common::fromUtf8(rest);
   auto text = Unquote(rest);
-  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  rest = SkipBlanks(rest);
   if (!text || !rest.empty()) return std::nullopt;
   return text;
 }

@@ -10,6 +10,9 @@
 
 namespace addin::ui {
 
+// The text after its leading spaces and tabs.
+std::string_view SkipBlanks(std::string_view text);
+
 // The text in double quotes, UTF-8, with \" \\ \n \r \t and \xHH for other
 // control characters.
 std::string Quote(std::u16string_view text);

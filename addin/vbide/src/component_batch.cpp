@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <thread>
 
 namespace vbide {
@@ -30,14 +31,19 @@ void LoadComponents(const std::filesystem::path& folder, int codePage,
     return;
   }
 
+  // The readers are made here, so that a failure to make one (an unknown
+  // code page) raises to the caller instead of ending the process on a helper.
+  std::vector<ComponentReader> readers;
+  readers.reserve(threads);
+  for (unsigned i = 0; i < threads; ++i) readers.emplace_back(folder, codePage);
+
   std::vector<Reading> readings(entries.size());
   std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    ComponentReader reader(folder, codePage);
+  const auto work = [&](ComponentReader& reader) {
     for (auto i = next++; i < entries.size(); i = next++) {
       auto& reading = readings[i];
-      const WarningHandler keep = [&reading](const Warning& w) { reading.warnings.push_back(w); };
       try {
+        const WarningHandler keep = [&reading](const Warning& w) { reading.warnings.push_back(w); };
         reading.component = reader.Load(entries[i], WarningSink(keep, projectWarn.file()), keep);
       } catch (...) {
         reading.error = std::current_exception();
@@ -46,8 +52,8 @@ void LoadComponents(const std::filesystem::path& folder, int codePage,
   };
   std::vector<std::jthread> helpers;
   helpers.reserve(threads - 1);
-  for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
-  work();
+  for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work, std::ref(readers[i]));
+  work(readers[0]);
   helpers.clear();
 
   for (std::size_t i = 0; i < entries.size(); ++i) {
