@@ -3,7 +3,7 @@
 # the committed seeds. Usage: scripts/fuzz.sh BUILD_DIR [SECONDS_PER_TARGET]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$1"
+build="${1:?usage: scripts/fuzz.sh BUILD_DIR [SECONDS_PER_TARGET]}"
 seconds="${2:-30}"
 status=0
 for seeds in "$root"/fuzz/corpus/*/; do

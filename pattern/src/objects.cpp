@@ -3,71 +3,16 @@
 #include "duvidiv/objects.h"
 
 #include <memory>
-#include <mutex>
 #include <new>
-#include <unordered_map>
 #include <utility>
 
+#include "common/handle_table.h"
 #include "duvidiv/duvidiv.h"
 
 namespace duvidiv {
 namespace {
 
-// The interfaces handed out through the entry points, each with the object
-// that it keeps alive and its count of references.
-class HandleTable {
- public:
-  void Add(void* handle, std::shared_ptr<void> object, const common::Guid& iid) {
-    const std::lock_guard lock(mutex_);
-    entries_.emplace(handle, Entry{std::move(object), iid, 1});
-  }
-
-  std::int32_t Query(void* handle, const common::Guid& iid, void** result) {
-    const std::lock_guard lock(mutex_);
-    const auto it = entries_.find(handle);
-    if (it == entries_.end()) return kErrInvalidArgument;
-    if (it->second.iid != iid) return kErrNoInterface;
-    ++it->second.references;
-    *result = handle;
-    return 0;
-  }
-
-  std::int32_t AddRef(void* handle) {
-    const std::lock_guard lock(mutex_);
-    const auto it = entries_.find(handle);
-    if (it == entries_.end()) return kErrInvalidArgument;
-    ++it->second.references;
-    return 0;
-  }
-
-  std::int32_t Release(void* handle) {
-    std::shared_ptr<void> last;
-    {
-      const std::lock_guard lock(mutex_);
-      const auto it = entries_.find(handle);
-      if (it == entries_.end()) return kErrInvalidArgument;
-      if (--it->second.references > 0) return 0;
-      last = std::move(it->second.object);
-      entries_.erase(it);
-    }
-    // The object goes outside the lock: its destruction may reach other objects.
-    return 0;
-  }
-
-  bool Empty() {
-    const std::lock_guard lock(mutex_);
-    return entries_.empty();
-  }
-
- private:
-  struct Entry {
-    std::shared_ptr<void> object;
-    common::Guid iid;
-    std::uint32_t references = 0;
-  };
-  std::mutex mutex_;
-  std::unordered_map<void*, Entry> entries_;
-};
+using HandleTable = common::HandleTable<kErrInvalidArgument, kErrNoInterface>;
 
 // Never destroyed: objects that clients still hold at exit stay valid for
 // whatever runs after the library's static destructors (a scripting host

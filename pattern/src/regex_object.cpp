@@ -14,6 +14,8 @@ namespace duvidiv {
 
 namespace {
 constexpr std::u16string_view kSource = u"rxRegex";
+// The longest newline an anchor looks back at: vbCrLf.
+constexpr std::size_t kLookBack = 2;
 
 std::int32_t LengthOf(std::u16string_view s) {
   if (s.size() > static_cast<std::size_t>(INT32_MAX) - 1)
@@ -211,7 +213,7 @@ bool Regex::Substitute(std::u16string_view subText) {
     const auto matchAt = tail_ + (head - done_.size());
     done_.append(text_, tail_, matchAt - tail_).append(subText);
     tail_ = matchAt + length;
-    margin_ = std::min<std::size_t>(2, done_.size());
+    margin_ = std::min(kLookBack, done_.size());
     if (tail_ < margin_)
       Materialize();
     else
