@@ -9,31 +9,12 @@
 #include <string>
 
 #include "common/text.h"
+#include "temp_folder.h"
 #include "publish/qm_html.h"
 
 namespace duzadediv6::testing {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("publish-test-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::u16string text() const { return common::fromUtf8(path_.string()); }
-
- private:
-  std::filesystem::path path_;
-};
+using common::testing::TempFolder;
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "temp_folder.h"
 #include "source/qm_break_down.h"
 #include "source_test_support.h"
 #include "vbide/vbide.h"
@@ -125,31 +126,6 @@ inline void PrintTo(const Summary& s, std::ostream* os) {
   *os << "\n  flags " << Utf8(s.flags);
 }
 
-// A folder under the system's temporary folder, removed with its contents.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("breakdown-test-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
-    const auto file = path_ / name;
-    std::ofstream(file, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return file;
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using common::testing::TempFolder;
 
 }  // namespace duzadediv6::testing

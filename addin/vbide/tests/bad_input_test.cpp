@@ -10,7 +10,7 @@ namespace {
 
 using testing::ErrorNumber;
 using testing::PathString;
-using testing::TempFolder;
+using common::testing::TempFolder;
 using testing::WarningLog;
 using Names = std::vector<std::u16string>;
 

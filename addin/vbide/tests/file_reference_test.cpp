@@ -48,7 +48,7 @@ TEST(ParseReference, LinesOfAnotherShape) {
 }
 
 TEST(ParseReference, ProjectsAreBrokenOnlyWhenTheirFileIsMissing) {
-  testing::TempFolder temp;
+  common::testing::TempFolder temp;
   temp.Write("Lib/Lib.vbp", "");
   auto reader = [](const std::filesystem::path&) {
     return std::optional<ProjectIdentity>(ProjectIdentity{u"AcmeLib", u"Acme library"});

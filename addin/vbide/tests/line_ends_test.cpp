@@ -62,7 +62,7 @@ TEST(LineEnds, CrLfLfAndCrGiveTheSameModule) {
 
     std::vector<Snapshot> snapshots;
     for (const char* end : {"\r\n", "\n", "\r"}) {
-      testing::TempFolder temp;
+      common::testing::TempFolder temp;
       temp.Write(file, WithLineEnd(crlf, end));
       temp.Write("P.vbp", std::string("Type=Exe") + end + key + file + end);
       testing::WarningLog log;

@@ -8,7 +8,7 @@ namespace vbide {
 namespace {
 
 TEST(ResolveProjectPath, FindsFilesWhatsoeverTheirCase) {
-  testing::TempFolder temp;
+  common::testing::TempFolder temp;
   temp.Write("Src/Forms/frmMain.frm", "");
   temp.Write("Lib/Lib.vbp", "");
   const auto project = temp.path() / "Src";
@@ -32,7 +32,7 @@ TEST(ResolveProjectPath, FindsFilesWhatsoeverTheirCase) {
 }
 
 TEST(ResolveProjectPath, MissingPartsKeepTheirSpelling) {
-  testing::TempFolder temp;
+  common::testing::TempFolder temp;
   temp.Write("Src/x.bas", "");
   auto resolved = ResolveProjectPath(temp.path() / "src", u"..\\Bin\\App.exe");
   ASSERT_TRUE(resolved.has_value());
@@ -45,7 +45,7 @@ TEST(ResolveProjectPath, MissingPartsKeepTheirSpelling) {
 }
 
 TEST(ResolveProjectPath, PrefersTheExactSpellingAndGivesUpOnWindowsRoots) {
-  testing::TempFolder temp;
+  common::testing::TempFolder temp;
   temp.Write("a.bas", "1");
   temp.Write("A.bas", "2");
   EXPECT_EQ(ResolveProjectPath(temp.path(), u"A.bas")->path, temp.path() / "A.bas");
