@@ -105,6 +105,8 @@ TEST(ScanProcedures, WarnsAboutMissingAndStrayEndStatements) {
   EXPECT_EQ(Warnings(u"Sub A()\nEnd Sub\n"), std::vector<std::u16string>{});
   EXPECT_EQ(Warnings(u"#If X Then\nSub A()\n#Else\nSub a(b)\n#End If\nEnd Sub\n"),
             std::vector<std::u16string>{});
+  // NUL padding glued to the last line does not hide its End statement.
+  EXPECT_EQ(Warnings(std::u16string(u"Sub A()\nEnd Sub\0\0\0", 18)), std::vector<std::u16string>{});
   EXPECT_EQ(Warnings(u"End Sub\nSub A()\n  x = 1\nSub B()\nEnd Sub\nEnd Function\nSub C()\n"),
             (std::vector<std::u16string>{
                 u"1: End statement outside a procedure",
