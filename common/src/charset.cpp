@@ -119,19 +119,21 @@ std::optional<std::u16string> Charset::decode(std::string_view bytes) const {
 }
 
 std::optional<std::string> Charset::encode(char32_t c) const {
-  std::u16string unit;
+  std::u16string units;
   if (c >= 0x10000) {
-    unit += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-    unit += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
   } else {
-    unit += static_cast<char16_t>(c);
+    units += static_cast<char16_t>(c);
   }
-  if (!isDoubleByte()) {
-    if (c >= 0x10000 || (content_.toByte(unit[0]) == CodePage::kUnmappable && c != u'?'))
-      return std::nullopt;
-    return std::string(1, static_cast<char>(content_.toByte(unit[0])));
-  }
-  return convert(openIconv(iconvName_.c_str(), "UTF-8"), toUtf8(unit));
+  return encode(units);
+}
+
+std::optional<std::string> Charset::encode(std::u16string_view text) const {
+  if (isDoubleByte()) return convert(openIconv(iconvName_.c_str(), "UTF-8"), toUtf8(text));
+  for (char16_t c : text)
+    if (content_.toByte(c) == CodePage::kUnmappable && c != u'?') return std::nullopt;
+  return content_.encode(text);
 }
 
 std::u16string Charset::unicodeOf(std::u16string_view text) const {

@@ -82,12 +82,12 @@ std::optional<ReferenceData> ParseTypeLibrary(std::u16string_view text) {
 }
 
 ReferenceData ParseProjectReference(std::u16string_view path, const std::filesystem::path& folder,
-                                    const ProjectReader& readProject) {
+                                    const ProjectReader& readProject, const common::Charset& names) {
   ReferenceData data;
   data.type = ReferenceKind::Project;
   data.name = LibraryBaseName(path);
   data.fullPath = std::u16string(path);
-  auto resolved = ResolveProjectPath(folder, path);
+  auto resolved = ResolveProjectPath(folder, path, names);
   data.isBroken = !resolved || !resolved->found;
   if (data.isBroken) return data;
   data.fullPath = PathText(resolved->path);
@@ -123,14 +123,15 @@ std::vector<ReferenceData> BuiltInReferences() {
 
 std::optional<ReferenceData> ParseReference(std::u16string_view value,
                                             const std::filesystem::path& folder,
-                                            const ProjectReader& readProject) {
+                                            const ProjectReader& readProject,
+                                            const common::Charset& names) {
   value = Trim(value);
   if (value.size() < 3 || value[0] != u'*' || value[1] != u'\\') return std::nullopt;
   const auto kind = value[2];
   auto rest = value.substr(3);
   if (kind == u'G' || kind == u'g') return ParseTypeLibrary(rest);
   if ((kind == u'A' || kind == u'a') && !Trim(rest).empty())
-    return ParseProjectReference(rest, folder, readProject);
+    return ParseProjectReference(rest, folder, readProject, names);
   return std::nullopt;
 }
 

@@ -43,6 +43,8 @@ class Charset {
   std::optional<std::u16string> decode(std::string_view bytes) const;
   // The bytes of one character, nullopt when the code page has none.
   std::optional<std::string> encode(char32_t c) const;
+  // The bytes of text, nullopt when the code page lacks one of its characters.
+  std::optional<std::string> encode(std::u16string_view text) const;
 
   // The real characters of text read one byte a character with content():
   // the bytes decoded in this code page, or the text itself when they are
