@@ -102,7 +102,13 @@ void AddArguments(CLI::App& command, const std::string& shown, const std::string
   // Shared between the option that fills it and the callback that reads it;
   // both live as long as the command.
   auto arguments = std::make_shared<std::vector<std::string>>();
-  command.add_option("arguments", *arguments, description)->type_name(shown);
+  command.add_option("arguments", *arguments, description)
+      ->type_name(shown)
+      // Never complete: a command whose arguments are complete hands "--"
+      // and what follows it back to the program, which reads them as
+      // options again. The count is for `take` to judge.
+      ->expected(CLI::detail::expected_max_vector_size, CLI::detail::expected_max_vector_size)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   command.final_callback([arguments, take = std::move(take)] { take(*arguments); });
 }
 
