@@ -1,7 +1,6 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <utility>
 
@@ -15,15 +14,19 @@ void AddHelpAndVersion(CLI::App& command) {
   // CLI11's own help flag takes effect only once every value has been
   // checked; these stop the parse where they stand.
   command.set_help_flag();
-  command.add_flag_callback("-h,--help", [] { throw CLI::CallForHelp(); }, "print this help and exit")
+  command
+      .add_flag_callback(
+          "-h,--help", [] { throw CLI::CallForHelp(); }, "print this help and exit")
       ->trigger_on_parse();
   command
-      .add_flag_callback("--version", [] { throw CLI::CallForVersion(); }, "print the version and exit")
+      .add_flag_callback(
+          "--version", [] { throw CLI::CallForVersion(); }, "print the version and exit")
       ->trigger_on_parse();
 }
 
 bool TakesValue(const CLI::App& command, const std::string& name) {
-  if (const auto* option = command.get_option_no_throw(name); option && option->get_expected_min() > 0)
+  if (const auto* option = command.get_option_no_throw(name);
+      option && option->get_expected_min() > 0)
     return true;
   const auto subcommands = command.get_subcommands([](const CLI::App*) { return true; });
   return std::any_of(subcommands.begin(), subcommands.end(),
@@ -32,7 +35,8 @@ bool TakesValue(const CLI::App& command, const std::string& name) {
 
 // CLI11 reads "--name=" as "--name" followed by the next argument as its
 // value; it is the empty value, as in --footer="$FOOTER".
-std::vector<std::string> WithEmptyValues(const CLI::App& root, const std::vector<std::string>& args) {
+std::vector<std::string> WithEmptyValues(const CLI::App& root,
+                                         const std::vector<std::string>& args) {
   std::vector<std::string> read;
   for (auto arg = args.begin(); arg != args.end(); ++arg) {
     if (*arg == "--") {

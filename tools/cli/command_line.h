@@ -7,7 +7,6 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +26,7 @@ class CommandLine {
   // A command: the first argument names it. Without such a first argument
   // the default command runs ("duzadediv6 P.vbp" is "duzadediv6 document P.vbp").
   // `summary` stands beside its name in the default command's help.
-  CLI::App& AddCommand(const std::string& name, const std::string& summary,
-                       bool isDefault = false);
+  CLI::App& AddCommand(const std::string& name, const std::string& summary, bool isDefault = false);
 
   // Reads the arguments that follow the program's name. Returns the exit
   // status when that is all there is to do (help, version, a wrong command

@@ -27,7 +27,8 @@ std::vector<std::string> Wrap(std::string_view text, std::size_t width) {
       const auto word = paragraph.substr(start, stop - start);
       start = stop + 1;
       if (word.empty()) continue;
-      if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::exchange(line, ""));
+      if (!line.empty() && line.size() + 1 + word.size() > width)
+        lines.push_back(std::exchange(line, ""));
       line += (line.empty() ? "" : " ") + std::string(word);
     }
     lines.push_back(line);
@@ -154,12 +155,13 @@ std::string HelpFormatter::Synopsis(const CLI::App& command) const {
 std::string HelpFormatter::Commands() const {
   std::vector<Row> rows;
   for (const auto& command : commands_)
-    rows.push_back({command.name, command.summary +
-                                      (command.name == defaultCommand_ ? " (the default)" : "")});
+    rows.push_back({command.name,
+                    command.summary + (command.name == defaultCommand_ ? " (the default)" : "")});
   return Table("Commands (each takes --help)", rows);
 }
 
-std::string HelpFormatter::make_help(const CLI::App* command, std::string, CLI::AppFormatMode) const {
+std::string HelpFormatter::make_help(const CLI::App* command, std::string,
+                                     CLI::AppFormatMode) const {
   std::vector<Row> arguments;
   for (const auto* argument : Arguments(*command))
     arguments.push_back({argument->get_type_name(), argument->get_description()});
@@ -168,7 +170,8 @@ std::string HelpFormatter::make_help(const CLI::App* command, std::string, CLI::
   std::stable_partition(declared.begin(), declared.end(),
                         [](const CLI::Option* option) { return !IsHelpOrVersion(*option); });
   std::vector<Row> options;
-  for (const auto* option : declared) options.push_back({Entry(*option), option->get_description()});
+  for (const auto* option : declared)
+    options.push_back({Entry(*option), option->get_description()});
 
   std::string out = Synopsis(*command) + '\n';
   if (!command->get_description().empty()) out += Paragraphs(command->get_description()) + '\n';

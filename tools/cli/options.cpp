@@ -38,14 +38,15 @@ CLI::Option* OneOf(CLI::Option* option, const std::vector<std::string>& words) {
 
 CLI::Option* Number(CLI::Option* option, std::function<bool(long long)> accept,
                     std::function<std::string(const std::string& value)> refusal) {
-  return option->transform([accept = std::move(accept), refusal = std::move(refusal)](std::string value) {
-    long long number = 0;
-    const char* const end = value.data() + value.size();
-    const auto [stop, error] = std::from_chars(value.data(), end, number);
-    if (value.empty() || error != std::errc() || stop != end || !accept(number))
-      throw UsageError{refusal(value)};
-    return std::to_string(number);
-  });
+  return option->transform(
+      [accept = std::move(accept), refusal = std::move(refusal)](std::string value) {
+        long long number = 0;
+        const char* const end = value.data() + value.size();
+        const auto [stop, error] = std::from_chars(value.data(), end, number);
+        if (value.empty() || error != std::errc() || stop != end || !accept(number))
+          throw UsageError{refusal(value)};
+        return std::to_string(number);
+      });
 }
 
 CLI::Option* NumberFrom(CLI::Option* option, long long low, long long high) {
@@ -93,7 +94,8 @@ CLI::Option* AddCodePage(CLI::App& command, int& codePage, const std::string& de
                common::CodePage::isSupported(static_cast<int>(number));
       },
       [](const std::string& value) {
-        return "unsupported code page " + Quoted(value) + " (supported: " + SupportedCodePages() + ")";
+        return "unsupported code page " + Quoted(value) + " (supported: " + SupportedCodePages() +
+               ")";
       });
 }
 

@@ -40,7 +40,8 @@ void Declare(commandline::CommandLine& commandLine, Options& options) {
   command.footer(
       "Exit status: 0 when something matched (always with --replace), 1 when nothing matched, 2 "
       "on an error.");
-  AddChoice(command, "--newline", options.newline, {{"crlf", u"\r\n"}, {"lf", u"\n"}, {"cr", u"\r"}},
+  AddChoice(command, "--newline", options.newline,
+            {{"crlf", u"\r\n"}, {"lf", u"\n"}, {"cr", u"\r"}},
             "the newline of the pattern's ., ^, $ and \\l (default crlf)");
   AddChoice(command, "--bol-beg", options.bolMatchesBeg, {{"on", true}, {"off", false}},
             "whether ^ matches at the start of the text (default on)");

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "addin/class_registry.h"
@@ -19,7 +19,6 @@
 #include "addin/ui/script_display.h"
 #include "addin/ui/terminal_display.h"
 #include "cli/options.h"
-#include "cli/usage_error.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -78,13 +77,9 @@ CLI::App& AddWizardCommand(commandline::CommandLine& commandLine, WizardOptions&
       "wrong command line.");
   AddScriptOption(command, options.script);
   AddCodePageOption(command, options.codePage);
-  commandline::AddArguments(command, "[PROJECT.vbp|GROUP.vbg]", "the project, or a group of projects",
-                            [&options](const std::vector<std::string>& projects) {
-                              if (projects.size() > 1)
-                                throw commandline::UsageError{"give one project, not " +
-                                                              std::to_string(projects.size())};
-                              if (!projects.empty()) options.project = projects.front();
-                            });
+  AddProjectArgument(command, false, [&options](std::filesystem::path project) {
+    options.project = std::move(project);
+  });
   return command;
 }
 
@@ -97,7 +92,8 @@ CLI::App& AddInstallCommand(commandline::CommandLine& commandLine, InstallOption
       "Both files are in $XDG_CONFIG_HOME/duzadediv6 (~/.config when unset). Each step shows its "
       "outcome in a message box, or as a line of the script protocol with --script or when "
       "standard input or output is no terminal.");
-  command.footer("Exit status: 0 when both steps succeeded; 1 otherwise; 2 for a wrong command line.");
+  command.footer(
+      "Exit status: 0 when both steps succeeded; 1 otherwise; 2 for a wrong command line.");
   AddScriptOption(command, options.script);
   return command;
 }
@@ -108,9 +104,11 @@ int RunWizardCommand(const WizardOptions& options) {
   std::shared_ptr<vbide::VBE> projects;
   try {
     if (options.project)
-      projects = vbide::LoadEnvironment(*options.project, options.codePage, [](const vbide::Warning& warning) {
-        std::fprintf(stderr, "duzadediv6: warning: %s\n", common::toUtf8(warning.text()).c_str());
-      });
+      projects = vbide::LoadEnvironment(
+          *options.project, options.codePage, [](const vbide::Warning& warning) {
+            std::fprintf(stderr, "duzadediv6: warning: %s\n",
+                         common::toUtf8(warning.text()).c_str());
+          });
   } catch (const common::AutomationError& error) {
     PrintError(error);
     return kExitError;

@@ -1,6 +1,7 @@
 #include "project_options.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/options.h"
@@ -13,6 +14,18 @@ using namespace commandline;
 void AddCodePageOption(CLI::App& command, int& codePage) {
   AddCodePage(command, codePage,
               "single-byte code page of the sources and of the pages (default 1252)");
+}
+
+void AddProjectArgument(CLI::App& command, bool required,
+                        std::function<void(std::filesystem::path)> take) {
+  const std::string shown = "PROJECT.vbp|GROUP.vbg";
+  AddArguments(command, required ? shown : "[" + shown + "]", "the project, or a group of projects",
+               [required, take = std::move(take)](const std::vector<std::string>& projects) {
+                 if (projects.empty() && required) throw UsageError{"no project given"};
+                 if (projects.size() > 1)
+                   throw UsageError{"give one project, not " + std::to_string(projects.size())};
+                 if (!projects.empty()) take(projects.front());
+               });
 }
 
 void AddProjectOptions(CLI::App& command, ProjectOptions& options) {
@@ -31,13 +44,9 @@ void AddProjectOptions(CLI::App& command, ProjectOptions& options) {
                  "are the same for any number"),
              1, 256)
       ->type_name("N");
-  AddArguments(command, "PROJECT.vbp|GROUP.vbg", "the project, or a group of projects",
-               [&options](const std::vector<std::string>& projects) {
-                 if (projects.empty()) throw UsageError{"no project given"};
-                 if (projects.size() > 1)
-                   throw UsageError{"give one project, not " + std::to_string(projects.size())};
-                 options.project = projects.front();
-               });
+  AddProjectArgument(command, true, [&options](std::filesystem::path project) {
+    options.project = std::move(project);
+  });
 }
 
 }  // namespace duzadediv6::cli

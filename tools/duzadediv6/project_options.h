@@ -3,8 +3,8 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "common/codepage.h"
@@ -15,8 +15,8 @@ struct ProjectOptions {
   bool developer = true;  // --style developer|user
   int codePage = common::CodePage::kDefault;
   bool quiet = false;
-  bool verbose = false;  // progress lines for the steps inside a component too
-  std::optional<unsigned> jobs;  // threads; the engine's default when not given
+  bool verbose = false;           // progress lines for the steps inside a component too
+  std::optional<unsigned> jobs;   // threads; the engine's default when not given
   std::filesystem::path project;  // a .vbp, or a .vbg for every project of a group
 };
 
@@ -25,5 +25,10 @@ void AddProjectOptions(CLI::App& command, ProjectOptions& options);
 
 // --codepage alone, for a command that takes no other of them.
 void AddCodePageOption(CLI::App& command, int& codePage);
+
+// The project argument, PROJECT.vbp|GROUP.vbg: one, or none when not
+// `required`. `take` gets it once the command line has been read.
+void AddProjectArgument(CLI::App& command, bool required,
+                        std::function<void(std::filesystem::path)> take);
 
 }  // namespace duzadediv6::cli
