@@ -1,8 +1,10 @@
 #include "command_line.h"
 
-#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "usage_error.h"
 
