@@ -110,7 +110,9 @@ void AddArguments(CLI::App& command, const std::string& shown, const std::string
       // and what follows it back to the program, which reads them as
       // options again. The count is for `take` to judge.
       ->expected(CLI::detail::expected_max_vector_size, CLI::detail::expected_max_vector_size)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      // Not a list "[a,b]" to split: a pattern "[ab]" is one argument.
+      ->allow_extra_args(false);
   command.final_callback([arguments, take = std::move(take)] { take(*arguments); });
 }
 

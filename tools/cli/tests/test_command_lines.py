@@ -113,6 +113,9 @@ class Duvidiv(Tool):
             (["--matches", "--", "-a"], b"x-a", b"2 2\n"),
             (["--replace", "-x", "a"], b"bab", b"b-xb"),
             (["--replace", "--", "a"], b"a", b"--"),
+            # Brackets and commas are the pattern's own.
+            (["--matches", "[b,]"], b"ab,", b"2 1\n3 1\n"),
+            (["--replace", "[x]", "[a]", "-"], b"ba", b"b[x]"),
             # An empty value, given either way.
             (["--replace=", "a"], b"bab", b"bb"),
             (["--replace", "", "a"], b"bab", b"bb"),
