@@ -60,6 +60,8 @@ WRONG = {
         (["--replace"], "--replace needs a value"),
         (["a", "--newline"], "--newline needs a value"),
         (["--codepage", "99", "a"], "unsupported code page '99'"),
+        # Not cut down to int, where it would be 1252.
+        (["--codepage", str(2**32 + 1252), "a"], "unsupported code page"),
         (["--newline", "x", "a"], "--newline takes crlf, lf or cr, not 'x'"),
         (["--bol-beg", "yes", "a"], "--bol-beg takes on or off, not 'yes'"),
         (["--eol-end", "1", "a"], "--eol-end takes on or off, not '1'"),
