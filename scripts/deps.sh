@@ -3,8 +3,9 @@
 set -euo pipefail
 
 # pybind11-dev and python3-dev build the Python modules; pkg-config checks the
-# installed packages.
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev python3 python3-dev pybind11-dev pkg-config)
+# installed packages; libcli11-dev parses the command lines of the tools.
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev python3 python3-dev pybind11-dev pkg-config
+          libcli11-dev)
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
 missing=()

@@ -15,11 +15,10 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "console.h"
-#include "document_options.h"
+#include "exit_status.h"
 #include "page_claims.h"
 #include "publish/page_name.h"
 #include "publish/qm_engine.h"
-#include "usage_error.h"
 #include "vbide/loader.h"
 
 namespace duzadediv6::cli {
@@ -171,8 +170,7 @@ class ProjectRun {
 
 }  // namespace
 
-int RunDocumentCommand(const std::vector<std::string>& args) {
-  const auto options = ParseDocumentOptions(args);
+int RunDocumentCommand(const DocumentOptions& options) {
   common::setActiveCodePage(options.codePage);
   Console console(Console::Detect(options.quiet, options.verbose));
   // Loading steps over what it cannot read (a missing or unreadable
