@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "addin/settings.h"
+#include "common/charset.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -79,6 +80,13 @@ std::vector<fs::path> ProjectFiles(const fs::path& file, int codePage,
   return projects;
 }
 
+// The names of pages as their files are named: a double-byte code page's
+// names are files of their real characters.
+std::vector<std::u16string> FileNames(std::vector<std::u16string> pages) {
+  for (auto& page : pages) page = common::activeCharset().unicodeOf(page);
+  return pages;
+}
+
 // What a run that stopped on an error left unwritten: the page the error
 // names and those after it, or all of them when it stopped before writing.
 std::u16string UnwrittenText(const common::AutomationError& error,
@@ -143,13 +151,13 @@ class ProjectRun {
                              ? std::u16string()
                              : u" (while reading the component " + scanning_ + u")";
       console_.Message(ErrorText(error) + where);
-      console_.Message(u"duzadediv6: " + UnwrittenText(error, engine.PageNames(),
+      console_.Message(u"duzadediv6: " + UnwrittenText(error, FileNames(engine.PageNames()),
                                                        writing_));
       return false;
     }
     if (!projectPageFailed_) {
       console_.ClearStatus();
-      const auto page = folder / common::toUtf8(PageFileName(project->Name(), u"prj"));
+      const auto page = folder / common::toUtf8(FileNames({PageFileName(project->Name(), u"prj")})[0]);
       std::printf("%s\n", page.string().c_str());
       std::fflush(stdout);
     }
