@@ -99,7 +99,7 @@ void QmEngine::Execute(std::shared_ptr<vbide::VBProject> vbp) {
   project_ = std::move(vbp);
   StateChanged(0, std::u16string(kInitializing));
   CreateBreakdowns();
-  CreateHTML();
+  if (writesPages_) CreateHTML();
   StateChanged(4, u"Duzadediv Finished.");
 }
 

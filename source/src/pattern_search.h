@@ -37,4 +37,17 @@ void ForEachMatch(Rx rx, std::u16string_view text, Visit&& visit) {
     visit(regex->MatchString());
 }
 
+// The 0-based offset of the pattern object's current match in its text.
+inline std::size_t MatchStart(const duvidiv::rxRegex& regex) {
+  return static_cast<std::size_t>(regex.MatchOffset() - 1);
+}
+
+// As ForEachMatch, with each match's 0-based offset in text as well.
+template <class Visit>
+void ForEachMatchAt(Rx rx, std::u16string_view text, Visit&& visit) {
+  const auto regex = Regex(rx);
+  for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
+    visit(regex->MatchString(), MatchStart(*regex));
+}
+
 }  // namespace duzadediv6

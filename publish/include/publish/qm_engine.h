@@ -84,6 +84,10 @@ class QmEngine {
   // raised on the calling thread. One per processor unless set; 0 counts as 1.
   unsigned Threads() const noexcept { return threads_; }
   void Threads(unsigned count);
+  // Whether Execute writes the pages (the default), or ends after the
+  // breakdowns for a caller that only reads them through Breakdowns.
+  bool WritesPages() const noexcept { return writesPages_; }
+  void WritesPages(bool flag) noexcept { writesPages_ = flag; }
 
   // One whole run over vbp; nothing when vbp is null or a run is in
   // progress. Errors of the object model, of a breakdown or of a page reach
@@ -145,6 +149,7 @@ class QmEngine {
   bool documentDocuments_ = true;
   bool developerDocs_ = true;
   bool isRunning_ = false;
+  bool writesPages_ = true;
   unsigned threads_;
   std::u16string publishPath_;
   std::u16string footerHTML_;
