@@ -6,18 +6,17 @@ namespace duzadediv6 {
 
 namespace {
 
-// Where the statement of a Declare match starts: after the comment lines of
-// its documentation block.
+// Where the statement of a Declare match starts: past the line end that the
+// match may begin with and the comment lines of its documentation block.
 std::size_t StatementStart(std::u16string_view match) {
-  std::size_t line = 0;
-  while (line < match.size()) {
-    const auto first = match.find_first_not_of(u" \t", line);
-    if (first == std::u16string_view::npos || match[first] != u'\'') return line;
-    const auto end = match.find(u'\n', first);
-    if (end == std::u16string_view::npos) return line;
-    line = end + 1;
+  constexpr auto kNone = std::u16string_view::npos;
+  for (std::size_t at = 0;;) {
+    at = match.find_first_not_of(u" \t\r\n", at);
+    if (at == kNone) return 0;
+    if (match[at] != u'\'') return at;
+    at = match.find(u'\n', at);
+    if (at == kNone) return 0;
   }
-  return line;
 }
 
 }  // namespace

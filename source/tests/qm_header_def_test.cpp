@@ -288,8 +288,9 @@ TEST_F(QmHeaderDefTest, PlacesNameTheLineOfEachStatement) {
                            u"Private Declare Sub Sleep Lib \"k\" _", // 7
                            u"    (ByVal ms As Long)",               // 8
                            u"Dim a As Long, b As String",           // 9
-                           u"Implements IThing",                    // 10
-                           u"Const B = 2"});                        // 11
+                           u"Declare Function Tick Lib \"k\" () As Long", // 10
+                           u"Implements IThing",                    // 11
+                           u"Const B = 2"});                        // 12
   Extract(text);
   auto line = [&](std::size_t offset) {
     return 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), u'\n');
@@ -301,9 +302,9 @@ TEST_F(QmHeaderDefTest, PlacesNameTheLineOfEachStatement) {
   };
   const auto& places = header.Places();
   EXPECT_EQ(line(places.block), 4);
-  EXPECT_EQ(lines(places.constants), (std::vector<std::ptrdiff_t>{3, 11}));
+  EXPECT_EQ(lines(places.constants), (std::vector<std::ptrdiff_t>{3, 12}));
   EXPECT_EQ(lines(places.interfaces), (std::vector<std::ptrdiff_t>{2}));
-  EXPECT_EQ(lines(places.declares), (std::vector<std::ptrdiff_t>{7}));
+  EXPECT_EQ(lines(places.declares), (std::vector<std::ptrdiff_t>{7, 10}));
   ASSERT_EQ(static_cast<std::size_t>(header.HVariables().count()), places.variables.size());
   EXPECT_EQ(lines(places.variables), (std::vector<std::ptrdiff_t>(places.variables.size(), 9)));
 }
