@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "source/qm_globals.h"
+#include "statement_start.h"
 
 namespace duzadediv6 {
 
@@ -48,6 +49,21 @@ void ForEachMatchAt(Rx rx, std::u16string_view text, Visit&& visit) {
   const auto regex = Regex(rx);
   for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
     visit(regex->MatchString(), MatchStart(*regex));
+}
+
+// Calls visit with each match of rx in text whose statement (see
+// StatementInMatch) starts a statement of text, and the 0-based offset of
+// that statement in text: a declaration keyword found inside a comment, a
+// string or a longer word is passed over.
+template <class Visit>
+void ForEachStatementMatch(Rx rx, std::u16string_view text, Visit&& visit) {
+  const auto regex = Regex(rx);
+  for (bool found = regex->FindFirst(text); found; found = regex->FindNext()) {
+    auto match = regex->MatchString();
+    const auto statement = StatementInMatch(match);
+    const auto offset = MatchStart(*regex) + statement;
+    if (statement < match.size() && StartsStatement(text, offset)) visit(std::move(match), offset);
+  }
 }
 
 }  // namespace duzadediv6

@@ -4,23 +4,6 @@
 
 namespace duzadediv6 {
 
-namespace {
-
-// Where the statement of a Declare match starts: past the line end that the
-// match may begin with and the comment lines of its documentation block.
-std::size_t StatementStart(std::u16string_view match) {
-  constexpr auto kNone = std::u16string_view::npos;
-  for (std::size_t at = 0;;) {
-    at = match.find_first_not_of(u" \t\r\n", at);
-    if (at == kNone) return 0;
-    if (match[at] != u'\'') return at;
-    at = match.find(u'\n', at);
-    if (at == kNone) return 0;
-  }
-}
-
-}  // namespace
-
 QmHeaderDef::QmHeaderDef()
     : implemented_(std::u16string(kErrorSource)),
       withEvents_(std::u16string(kErrorSource)),
@@ -100,9 +83,9 @@ void QmHeaderDef::ExtractInterfaces(std::u16string_view text) {
 
 void QmHeaderDef::ExtractDeclares(std::u16string_view text) {
   StateChanged(u"extracting external declarations");
-  ForEachMatchAt(Rx::DeclareBlockRx, text, [&](const std::u16string& blockAndStatement,
-                                                std::size_t at) {
-    places_.declares.push_back(at + StatementStart(blockAndStatement));
+  ForEachStatementMatch(Rx::DeclareBlockRx, text, [&](const std::u16string& blockAndStatement,
+                                                       std::size_t at) {
+    places_.declares.push_back(at);
     QmExternDef routine;
     routine.CommentsAndProcDef(blockAndStatement);
     declares_.add(std::move(routine));
@@ -111,7 +94,8 @@ void QmHeaderDef::ExtractDeclares(std::u16string_view text) {
 
 void QmHeaderDef::ExtractVariables(std::u16string_view text) {
   StateChanged(u"extracting variable declarations");
-  ForEachMatchAt(Rx::VarDeclRx, text, [&](const std::u16string& declaration, std::size_t at) {
+  ForEachStatementMatch(Rx::VarDeclRx, text, [&](const std::u16string& declaration,
+                                                  std::size_t at) {
     // "Private" and "Dim" both declare private variables.
     auto keyword = RemoveFirst(Rx::VarScopeRx, declaration);
     std::u16string scope = u"Private";
