@@ -51,11 +51,8 @@ std::string ProjectDocument(const std::filesystem::path& path, bool developer, i
     warnings.push_back(common::toUtf8(error.description()));
   });
   engine.Execute(project);
-  std::vector<std::shared_ptr<duzadediv6::QmBreakDown>> breakdowns;
-  for (std::int32_t group = 0; const auto* list = engine.Breakdowns(group); ++group)
-    breakdowns.insert(breakdowns.end(), list->begin(), list->end());
   return duzadediv6::model::ProjectJson(
-      duzadediv6::model::BuildProjectModel(*project, breakdowns, developer));
+      duzadediv6::model::BuildProjectModel(*project, engine.AllBreakdowns(), developer));
 }
 
 py::object LoadProject(const std::filesystem::path& path, const std::string& style, int codepage) {
@@ -63,7 +60,7 @@ py::object LoadProject(const std::filesystem::path& path, const std::string& sty
     throw py::value_error("style must be 'developer' or 'user', not '" + style + "'");
   if (!common::CodePage::isSupported(codepage))
     throw py::value_error("unsupported code page " + std::to_string(codepage));
-  if (common::equalsIgnoreCase(common::fromUtf8(path.extension().string()), u".vbg"))
+  if (vbide::IsGroupFile(path))
     throw py::value_error("'" + path.string() + "' is a project group; load each of its projects");
   // The lock stays held: the code page is the process's, and another thread
   // must not search with patterns meanwhile.

@@ -148,6 +148,10 @@ TEST_F(Engine, RunWithoutPagesOnlyBuildsTheBreakdowns) {
             0);
   EXPECT_TRUE(Pages().empty());
   EXPECT_EQ(engine.Breakdowns(1)->size(), 2u);
+  std::vector<std::u16string> names;
+  for (const auto& breakdown : engine.AllBreakdowns()) names.push_back(breakdown->Component()->Name());
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"frmA", u"modA", u"CPriv", u"CPub", u"docA",
+                                                u"ctlA", u"ppgA"}));
 }
 
 TEST_F(Engine, RunWithEveryGroupOffWritesTheProjectPageOnly) {

@@ -12,6 +12,9 @@ namespace duzadediv6::cli {
 
 struct DocumentOptions {
   bool developer = true;
+  // What the run writes: the pages, NAME_prj.json documents, or both.
+  bool html = true;
+  bool json = false;
   std::optional<std::filesystem::path> out;  // the current folder when not given
   std::optional<std::string> footer;         // UTF-8, from --footer
   std::optional<std::filesystem::path> footerFile;

@@ -78,6 +78,8 @@ class QmEngine {
   void FooterHTML(std::u16string html) { footerHTML_ = std::move(html); }
   // The breakdowns of a group by its BrkType; null for any other number.
   const BreakdownList* Breakdowns(std::int32_t brkType) const;
+  // The breakdowns of every group, in the order in which pages are written.
+  BreakdownList AllBreakdowns() const;
   // How many threads a run uses: 1 does everything on the calling thread;
   // more build breakdowns ahead of the run on helper threads. The results and
   // the order of the events are the same either way, and events are always
