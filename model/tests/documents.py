@@ -7,7 +7,7 @@ import re
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCHEMAS = os.path.join(ROOT, "model", "schema")
 EXAMPLE = os.path.join(ROOT, "examples", "bookshelf", "Bookshelf.vbp")
-FIXTURE_FOLDERS = ["tools/duzadediv6/tests/fixtures", "addin/vbide/tests/fixtures",
+FIXTURE_FOLDERS = ["tools/duzadediv6/tests/fixtures", "vbide/tests/fixtures",
                    "source/tests/fixtures"]
 
 
