@@ -38,8 +38,8 @@ Json Optional(const std::optional<T>& value) {
   return value ? Json(*value) : Json(nullptr);
 }
 
-template <class T, class Convert>
-Json ListOf(const std::vector<T>& items, Convert convert) {
+template <class Items, class Convert>
+Json ListOf(const Items& items, Convert convert) {
   auto list = Json::array();
   auto& array = list.get_ref<Json::array_t&>();
   array.reserve(items.size());
@@ -175,7 +175,7 @@ std::string GroupJson(std::u16string_view name, std::u16string_view file, bool d
   };
   return Dump(DocumentJson(kGroupSchemaId, developer, "group",
                            Object(3)("name", Text(name))("file", Text(file))(
-                               "projects", ListOf(std::vector<GroupEntry>(projects.begin(), projects.end()), entry))));
+                               "projects", ListOf(projects, entry))));
 }
 
 }  // namespace duzadediv6::model

@@ -168,7 +168,7 @@ class ProjectRun {
   }
 
   // The file name of the project's JSON document, once it was written.
-  const std::optional<std::u16string>& Document() const { return document_; }
+  const std::optional<std::u16string>& DocumentName() const { return document_; }
 
   // Whether a page that the run should have written is missing.
   bool Incomplete() const { return projectPageFailed_ || pageRefused_; }
@@ -229,8 +229,9 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
       ProjectRun run(console, claims);
       failed = !run.Document(project, options, footer, folder) || failed;
       incomplete = run.Incomplete() || incomplete;
-      if (run.Document())
-        documents.push_back(model::GroupEntry{project->Name(), *run.Document(), project->FileName()});
+      if (run.DocumentName())
+        documents.push_back(
+            model::GroupEntry{project->Name(), *run.DocumentName(), project->FileName()});
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));
       failed = true;
