@@ -16,12 +16,11 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "console.h"
-#include "document_options.h"
+#include "exit_status.h"
 #include "page_claims.h"
 #include "project_documents.h"
 #include "publish/page_name.h"
 #include "publish/qm_engine.h"
-#include "usage_error.h"
 #include "vbide/loader.h"
 
 namespace duzadediv6::cli {
@@ -116,7 +115,7 @@ class ProjectRun {
                 const std::u16string& footer, const fs::path& folder) {
     QmEngine engine;
     engine.DeveloperDocs(options.developer);
-    engine.WritesPages(options.html);
+    engine.WritesPages(options.formats.html);
     if (options.jobs) engine.Threads(*options.jobs);
     engine.FooterHTML(footer);
     engine.PublishPath(PathText(folder));
@@ -151,9 +150,9 @@ class ProjectRun {
                                                        writing_));
       return false;
     }
-    if (options.html && !projectPageFailed_)
+    if (options.formats.html && !projectPageFailed_)
       PrintPath(folder / common::toUtf8(PageFileName(project->Name(), u"prj")));
-    if (options.json) {
+    if (options.formats.json) {
       try {
         const auto fileName = model::ProjectDocumentName(project->Name());
         claims_.Claim(fileName, owner);
@@ -191,8 +190,7 @@ class ProjectRun {
 
 }  // namespace
 
-int RunDocumentCommand(const std::vector<std::string>& args) {
-  const auto options = ParseDocumentOptions(args);
+int RunDocumentCommand(const DocumentOptions& options) {
   common::setActiveCodePage(options.codePage);
   Console console(Console::Detect(options.quiet, options.verbose));
   // Loading steps over what it cannot read (a missing or unreadable
@@ -237,7 +235,7 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
       failed = true;
     }
   }
-  if (options.json && vbide::IsGroupFile(options.project)) {
+  if (options.formats.json && vbide::IsGroupFile(options.project)) {
     try {
       const auto path = WriteGroupDocument(folder, options.project, options.developer, documents);
       console.ClearStatus();
