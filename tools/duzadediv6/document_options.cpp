@@ -12,7 +12,8 @@ CLI::App& AddDocumentCommand(CommandLine& commandLine, DocumentOptions& options)
   command.description(
       "Writes HTML documentation of a Visual Basic 6 project: one page per component and a "
       "project page NAME_prj_doc.htm, whose path is printed. A project group documents each of "
-      "its projects into the same folder.");
+      "its projects into the same folder. With --format json the same run writes the project "
+      "as data instead: a JSON document with a published schema (share/duzadediv6/schema).");
   command.footer(
       "Progress goes to standard error: one status line on a terminal, otherwise a line per "
       "group and component.\n"
@@ -25,6 +26,15 @@ CLI::App& AddDocumentCommand(CommandLine& commandLine, DocumentOptions& options)
       "page it stopped at and the pages it did not write.");
 
   AddProjectOptions(command, options);
+  using Formats = DocumentOptions::Formats;
+  AddChoice(command, "--format", options.formats,
+            {{"html", Formats{true, false}},
+             {"json", Formats{false, true}},
+             {"html,json", Formats{true, true}},
+             {"json,html", Formats{true, true}}},
+            "html (the default): the pages; json: instead of pages, a document NAME_prj.json "
+            "of each project (and GROUP_grp.json listing those of a group), whose path is "
+            "printed; html,json: both from one run");
   NotEmpty(command.add_option_function<std::string>(
                "--out", [&options](const std::string& folder) { options.out = folder; },
                "the output folder, created when missing (default: the current folder)"),

@@ -11,6 +11,11 @@
 namespace duzadediv6::cli {
 
 struct DocumentOptions : ProjectOptions {
+  // What the run writes: the pages, NAME_prj.json documents, or both.
+  struct Formats {
+    bool html = true;
+    bool json = false;
+  } formats;
   std::optional<std::filesystem::path> out;  // the current folder when not given
   std::optional<std::string> footer;         // UTF-8, from --footer
   std::optional<std::filesystem::path> footerFile;

@@ -89,7 +89,7 @@ std::shared_ptr<CodeModule> MakeCodeModule(const SourceFile& file, std::string b
   for (const auto line : file.codeLines)
     starts.push_back(textStart + static_cast<std::size_t>(line.data() - text.data()));
   return std::make_shared<FileCodeModule>(CodeText(std::move(bytes), std::move(starts), codePage),
-                                          std::move(table));
+                                          std::move(table), LineMap(fileLines));
 }
 
 std::shared_ptr<Collection<Property>> ComponentProperties(const ComponentData& data,

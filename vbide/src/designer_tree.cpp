@@ -35,6 +35,7 @@ bool ParseSetting(std::u16string_view line, Setting& setting) {
 std::size_t ParseDesignerBlock(std::span<const std::u16string_view> lines, std::size_t first,
                                DesignerTree& tree, const WarningSink& warn) {
   tree.nodes.push_back(NodeOfBeginLine(lines[first]));
+  tree.nodes.back().line = LineNumber(first);
   std::vector<std::size_t> open{tree.nodes.size() - 1};
   std::size_t groupDepth = 0;  // nesting inside BeginProperty ... EndProperty
   std::size_t i = first + 1;
@@ -53,6 +54,7 @@ std::size_t ParseDesignerBlock(std::span<const std::u16string_view> lines, std::
       // Settings of a property group describe the property, not a control.
     } else if (StartsWithWord(line, u"Begin")) {
       auto node = NodeOfBeginLine(line);
+      node.line = LineNumber(i);
       if (node.name.empty()) warn(LineNumber(i), u"Begin without a class and a control name");
       tree.nodes.push_back(std::move(node));
       tree.nodes[open.back()].children.push_back(tree.nodes.size() - 1);

@@ -23,6 +23,7 @@ struct Setting {
 struct DesignerNode {
   std::u16string className;  // "VB.Frame"; empty for a class module's block
   std::u16string name;
+  std::int32_t line = 0;  // the file's line of "Begin"
   std::vector<Setting> settings;  // in file order, property groups left out
   std::vector<std::size_t> children;
 };

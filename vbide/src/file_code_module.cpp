@@ -21,8 +21,8 @@ bool FileCodeModule::KeyEqual::operator()(const Key& a, const Key& b) const noex
   return a.kind == b.kind && common::equalsIgnoreCase(a.name, b.name);
 }
 
-FileCodeModule::FileCodeModule(CodeText code, ProcedureTable table)
-    : code_(std::move(code)), table_(std::move(table)) {
+FileCodeModule::FileCodeModule(CodeText code, ProcedureTable table, LineMap fileLines)
+    : code_(std::move(code)), table_(std::move(table)), fileLines_(std::move(fileLines)) {
   // The keys view the names in table_, which stays as it is from here on.
   index_.reserve(table_.procedures.size());
   for (std::size_t i = 0; i < table_.procedures.size(); ++i)
@@ -38,6 +38,12 @@ std::int32_t FileCodeModule::CountOfDeclarationLines() const { return table_.dec
 std::u16string FileCodeModule::Lines(std::int32_t StartLine, std::int32_t Count) const {
   if (StartLine < 1 || Count < 0) common::raiseVb(common::vb::kInvalidProcedureCall, kSource);
   return code_.Lines(static_cast<std::size_t>(StartLine - 1), static_cast<std::size_t>(Count));
+}
+
+std::int32_t FileCodeModule::FileLine(std::int32_t Line) const {
+  if (Line < 1 || Line > CountOfLines())
+    common::raiseVb(common::vb::kInvalidProcedureCall, kSource);
+  return fileLines_.FileLine(Line);
 }
 
 std::u16string FileCodeModule::ProcOfLine(std::int32_t Line, std::int32_t& ProcKind) const {

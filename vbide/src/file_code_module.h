@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "code_text.h"
+#include "line_map.h"
 #include "procedure_table.h"
 #include "vbide/code_module.h"
 
@@ -13,7 +14,7 @@ namespace vbide {
 
 class FileCodeModule final : public CodeModule {
  public:
-  FileCodeModule(CodeText code, ProcedureTable table);
+  FileCodeModule(CodeText code, ProcedureTable table, LineMap fileLines);
   FileCodeModule(const FileCodeModule&) = delete;
   FileCodeModule& operator=(const FileCodeModule&) = delete;
 
@@ -24,6 +25,7 @@ class FileCodeModule final : public CodeModule {
   std::int32_t ProcStartLine(std::u16string_view ProcName, std::int32_t ProcKind) const override;
   std::int32_t ProcBodyLine(std::u16string_view ProcName, std::int32_t ProcKind) const override;
   std::int32_t ProcCountLines(std::u16string_view ProcName, std::int32_t ProcKind) const override;
+  std::int32_t FileLine(std::int32_t Line) const override;
 
  private:
   // A procedure's name (viewing the table's copy, or the caller's text while
@@ -43,6 +45,7 @@ class FileCodeModule final : public CodeModule {
 
   CodeText code_;
   ProcedureTable table_;
+  LineMap fileLines_;
   // To the first procedure with that name and kind.
   std::unordered_map<Key, std::size_t, KeyHash, KeyEqual> index_;
 };

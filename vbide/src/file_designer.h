@@ -28,6 +28,7 @@ class FileControl final : public VBControl {
   std::u16string ClassName() const override;
   std::shared_ptr<Collection<Property>> Properties() const override;
   std::shared_ptr<Collection<VBControl>> ContainedVBControls() const override;
+  std::int32_t FileLine() const override { return tree_->nodes[node_].line; }
 
  private:
   std::shared_ptr<const DesignerTree> tree_;

@@ -24,7 +24,7 @@ struct ReferenceData {
   bool builtIn = false;
   bool isBroken = false;
   std::u16string guid;
-  std::u16string fullPath;
+  std::u16string fullPath;  // the file's path in its real characters
 };
 
 class FileReference final : public Reference {

@@ -19,6 +19,20 @@ inline std::u16string PathString(const std::filesystem::path& path) {
   return common::fromUtf8(path.lexically_normal().generic_string());
 }
 
+// The text with every CR LF replaced by end.
+inline std::string WithLineEnd(const std::string& crlf, const std::string& end) {
+  std::string text;
+  for (std::size_t i = 0; i < crlf.size(); ++i) {
+    if (crlf.compare(i, 2, "\r\n") == 0) {
+      text += end;
+      ++i;
+    } else {
+      text += crlf[i];
+    }
+  }
+  return text;
+}
+
 // Collects the texts of the warnings of one load.
 struct WarningLog {
   std::vector<std::u16string> texts;

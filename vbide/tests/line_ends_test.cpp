@@ -10,19 +10,6 @@
 namespace vbide {
 namespace {
 
-std::string WithLineEnd(const std::string& crlf, const std::string& end) {
-  std::string text;
-  for (std::size_t i = 0; i < crlf.size(); ++i) {
-    if (crlf.compare(i, 2, "\r\n") == 0) {
-      text += end;
-      ++i;
-    } else {
-      text += crlf[i];
-    }
-  }
-  return text;
-}
-
 struct Snapshot {
   std::int32_t lines = 0;
   std::int32_t declarations = 0;
@@ -63,7 +50,7 @@ TEST(LineEnds, CrLfLfAndCrGiveTheSameModule) {
     std::vector<Snapshot> snapshots;
     for (const char* end : {"\r\n", "\n", "\r"}) {
       common::testing::TempFolder temp;
-      temp.Write(file, WithLineEnd(crlf, end));
+      temp.Write(file, testing::WithLineEnd(crlf, end));
       temp.Write("P.vbp", std::string("Type=Exe") + end + key + file + end);
       testing::WarningLog log;
       auto project = LoadProject(temp.path() / "P.vbp", 1252, log.handler());

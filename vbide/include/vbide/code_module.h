@@ -33,6 +33,14 @@ class CodeModule : public common::Object {
   // Count: from the start line to its End line, or to the module's last line
   // for the last procedure.
   virtual std::int32_t ProcCountLines(std::u16string_view ProcName, std::int32_t ProcKind) const = 0;
+
+  // The 1-based line of the component's file that holds code line Line. The
+  // file also holds lines that the code window hides (the VERSION line, the
+  // object description or class settings, Attribute lines, even between
+  // procedures), so the two numberings drift apart. Code that was not read
+  // from a file has no hidden lines: there the result is Line itself. A line
+  // outside 1..CountOfLines raises 5.
+  virtual std::int32_t FileLine(std::int32_t Line) const;
 };
 
 }  // namespace vbide

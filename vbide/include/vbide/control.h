@@ -2,6 +2,7 @@
 // user document. Containers (frames, picture boxes, menus) hold further controls.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,10 @@ class VBControl : public common::Object {
   virtual std::shared_ptr<Collection<Property>> Properties() const = 0;
   // The controls directly inside this one, in file order.
   virtual std::shared_ptr<Collection<VBControl>> ContainedVBControls() const = 0;
+  // The 1-based line of the component's file on which the control's
+  // description begins ("Begin VB.CommandButton cmdOK"); 0 for a control that
+  // was not read from a file.
+  virtual std::int32_t FileLine() const { return 0; }
 };
 
 }  // namespace vbide
