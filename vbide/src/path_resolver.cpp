@@ -16,10 +16,21 @@ std::u16string FileNameText(const std::filesystem::path& path) {
   return common::fromUtf8(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
 }
 
-// The entry of folder whose name equals name without regard to case; the
-// first in name order when several do, so that the choice is repeatable.
+bool BytesEqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+// The entry of folder whose name equals name without regard to case, as
+// characters or as the bytes of a file copied byte for byte; the first in
+// name order when several do, so that the choice is repeatable.
 std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
-                                                      std::u16string_view name) {
+                                                      std::u16string_view name,
+                                                      const std::optional<std::string>& bytes) {
   std::error_code ec;
   std::filesystem::directory_iterator it(
       folder, std::filesystem::directory_options::skip_permission_denied, ec);
@@ -28,7 +39,9 @@ std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::pat
   for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     const auto& entry = it->path();
-    if (!common::equalsIgnoreCase(FileNameText(entry), name)) continue;
+    if (!common::equalsIgnoreCase(FileNameText(entry), name) &&
+        !(bytes && BytesEqualIgnoringCase(entry.filename().native(), *bytes)))
+      continue;
     if (!best || entry.filename() < best->filename()) best = entry;
   }
   return best;
@@ -80,7 +93,7 @@ ResolvedPath Resolve(const std::filesystem::path& folder, std::u16string_view pa
       const auto bytes = names.encode(part);
       if (bytes && std::filesystem::exists(result.path / *bytes, ec))
         candidate = result.path / *bytes;
-      else if (auto match = FindIgnoringCase(result.path, part))
+      else if (auto match = FindIgnoringCase(result.path, part, bytes))
         candidate = *match;
       else
         result.found = false;
