@@ -242,7 +242,7 @@ class PackagesTest(unittest.TestCase):
             folder = os.path.join(lib, "cmake", config)
             for name in os.listdir(folder):
                 with open(os.path.join(folder, name)) as file:
-                    for path in re.findall(r'"\$\{_IMPORT_PREFIX\}/([^"]+)"', file.read()):
+                    for path in re.findall(r'\$\{_IMPORT_PREFIX\}/([^";]+)', file.read()):
                         with self.subTest(config=name, path=path):
                             self.assertTrue(os.path.exists(self.installed(f"usr/{path}")))
         # A program built with what pkg-config says, against the root.
@@ -256,15 +256,15 @@ class PackagesTest(unittest.TestCase):
         self.assertEqual(run(program, env=environment).splitlines()[0], 'match 2 3 "abc"')
 
     def test_bash_completion_finds_the_scripts(self):
-        """bash-completion loads a command's completion from the share folder
-        beside the command's bin folder, as it does for /usr/bin and /usr/share."""
+        """bash-completion loads a command's completion from the data folders,
+        as it does from /usr/share for the installed package."""
         loader = "/usr/share/bash-completion/bash_completion"
         self.assertTrue(os.path.exists(loader), "bash-completion is not installed")
         for command in ("duzadediv6", "duvidiv"):
             with self.subTest(command=command):
                 printed = run("bash", "--norc", "--noprofile", "-c",
-                              f'source {loader}; __load_completion {command} && complete -p {command}',
-                              env=dict(os.environ, PATH=self.installed("usr/bin") + ":/usr/bin:/bin"))
+                              f"source {loader}; __load_completion {command}; complete -p {command}",
+                              env=dict(os.environ, XDG_DATA_DIRS=self.installed("usr/share")))
                 self.assertEqual(printed.strip(), f"complete -F _{command} {command}")
 
     def test_lintian_reports_no_error(self):
