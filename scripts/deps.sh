@@ -7,11 +7,11 @@ set -euo pipefail
 # nlohmann-json3-dev writes the project's JSON documents, which the tests
 # validate with python3-jsonschema; the browser tests run chromium-headless-shell.
 # scdoc turns the manual pages into roff, which man-db shows; bash-completion
-# loads the completion scripts; dpkg-dev and file let CPack build the Debian
-# packages, which lintian checks.
+# loads the completion scripts, which the tests also try in tmux; dpkg-dev and
+# file let CPack build the Debian packages, which lintian checks.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev python3 python3-dev pybind11-dev pkg-config
           chromium-headless-shell libcli11-dev nlohmann-json3-dev python3-jsonschema
-          scdoc man-db bash-completion dpkg-dev file lintian)
+          scdoc man-db bash-completion tmux dpkg-dev file lintian)
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
 missing=()

@@ -188,8 +188,8 @@ class PackagesTest(unittest.TestCase):
         shlibs = run("dpkg-deb", "--info", deb, "shlibs")
         for name in ("duzcommon", "duvidiv", "zavedurud"):
             self.assertIn(f"lib{name} 1 duzadediv6 (>= {VERSION})", shlibs)
-        scripts = run("dpkg-deb", "--info", deb)
-        self.assertRegex(scripts, r"postinst|triggers")
+        self.assertEqual(run("dpkg-deb", "--info", deb, "triggers").split(),
+                         ["activate-noawait", "ldconfig"])
 
     def test_installed_commands_run_on_the_examples(self):
         environment = self.runtime_environment()

@@ -4,10 +4,11 @@
 # bash-completion loads first registers both commands.
 
 # Reads COMP_WORDS up to the word being completed. $1 lists the options that
-# take a value. Sets duz_cur (the text to complete), duz_option (the option
-# whose value it is, if any), duz_args (the arguments before it) and
-# duz_dashdash (set once "--" ended the options). Where "=" breaks words, as
-# it does by default, "--out=d" arrives as "--out" "=" "d".
+# take a value. Sets the caller's locals duz_cur (the text to complete),
+# duz_option (the option whose value it is, if any), duz_prefix (what to put
+# before each offer), duz_args (the arguments before it) and duz_dashdash (set
+# once "--" ended the options). Where "=" breaks words, as it does by default,
+# "--out=d" arrives as "--out" "=" "d".
 _duz_scan() {
   local valued=" $1 " i word value
   duz_cur=${COMP_WORDS[COMP_CWORD]} duz_option="" duz_prefix="" duz_args=() duz_dashdash=""
@@ -70,6 +71,7 @@ _duz_double_byte_codepages="932 936 949 950"
 
 _duzadediv6() {
   COMPREPLY=()
+  local duz_cur duz_option duz_prefix duz_dashdash duz_args
   local commands="document wizard install" command=document
   if ((COMP_CWORD > 1)) && [[ " $commands " == *" ${COMP_WORDS[1]} "* ]]; then
     command=${COMP_WORDS[1]}
@@ -115,6 +117,7 @@ _duzadediv6() {
 
 _duvidiv() {
   COMPREPLY=()
+  local duz_cur duz_option duz_prefix duz_dashdash duz_args
   _duz_scan "--newline --bol-beg --eol-end --codepage --replace"
   case $duz_option in
     --newline) _duz_words "crlf lf cr" ;;

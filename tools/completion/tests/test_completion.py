@@ -9,8 +9,14 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
+import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cli",
+                                "tests"))
+from help_listing import commands, options  # noqa: E402
 
 COMPLETION = os.path.abspath(os.environ["COMPLETION"])
 DUZADEDIV6 = os.environ["DUZADEDIV6"]
@@ -42,19 +48,6 @@ def complete(lines, folder):
                             input="".join(line + "\n" for line in lines), capture_output=True,
                             text=True, cwd=folder, check=True)
     return [set(line.split()) for line in result.stdout.splitlines()]
-
-
-def help_options(*command):
-    """The option names that the command's --help lists: "-q" and "--quiet"."""
-    text = subprocess.run([*command, "--help"], capture_output=True, text=True,
-                          check=True).stdout
-    names = set()
-    for line in text[text.index("Options:"):].splitlines()[1:]:
-        if not line.startswith("  "):
-            break
-        if match := re.match(r"  ((?:-\w, )?--[\w-]+)", line):
-            names.update(match.group(1).split(", "))
-    return names
 
 
 def supported_code_pages(*command):
@@ -96,10 +89,11 @@ class CompletionTest(unittest.TestCase):
             ("duzadediv6 --st", {"--style"}),
             ("duzadediv6 --style ", {"developer", "user"}),
             ("duzadediv6 --style u", {"user"}),
-            ("duzadediv6 --style = ", {"developer", "user"}),  # --style=
-            ("duzadediv6 --style = d", {"developer"}),        # --style=d
+            ("duzadediv6 --style =", {"developer", "user"}),  # --style=
+            ("duzadediv6 --style = d", {"developer"}),       # --style=d
             ("duzadediv6 --format ", {"html", "json", "html,json", "json,html"}),
             ("duzadediv6 --format = j", {"json", "json,html"}),
+            ("duzadediv6 --out =", {"doc"}),
             ("duzadediv6 document --format html", {"html", "html,json"}),
             ("duzadediv6 --out ", {"doc"}),
             ("duzadediv6 --footer-file ", set(FILES) | {"doc"}),
@@ -134,13 +128,17 @@ class CompletionTest(unittest.TestCase):
             ("duvidiv Sub Module1.bas ", set()),
         ])
 
-    def test_options_are_those_of_the_help(self):
-        """Every option of a command's --help is offered after "-", and no other."""
-        for command in ([DUZADEDIV6], [DUZADEDIV6, "wizard"], [DUZADEDIV6, "install"],
-                        [DUVIDIV]):
+    def test_commands_and_options_are_those_of_the_help(self):
+        """The commands of duzadediv6 --help are offered first; after "-",
+        every option of a command's --help, and no other."""
+        listed = commands(DUZADEDIV6)
+        first = complete(["duzadediv6 "], self.folder.name)[0]
+        self.assertEqual(first - {"Bookshelf.vbp", "Tools.VBG", "doc"}, set(listed))
+        for command in [[DUZADEDIV6, name] for name in listed] + [[DUVIDIV]]:
             line = " ".join([os.path.basename(command[0]), *command[1:], "-"])
+            names = {name for option in options(*command) for name in option.split(", ")}
             with self.subTest(command=line):
-                self.assertEqual(complete([line], self.folder.name)[0], help_options(*command))
+                self.assertEqual(complete([line], self.folder.name)[0], names)
 
     def test_code_pages_are_those_the_commands_take(self):
         for command in ([DUZADEDIV6], [DUZADEDIV6, "wizard"], [DUVIDIV]):
@@ -149,6 +147,46 @@ class CompletionTest(unittest.TestCase):
                 self.assertEqual(complete([line], self.folder.name)[0],
                                  supported_code_pages(*command))
 
+
+class TerminalTest(unittest.TestCase):
+    """Tab on a terminal: bash in tmux with the script sourced, as a person
+    types."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+        open(os.path.join(self.folder.name, "Bookshelf.vbp"), "w").close()
+        self.tmux = ["tmux", "-S", os.path.join(self.folder.name, "socket")]
+        subprocess.run([*self.tmux, "new-session", "-d", "-x", "100", "-y", "20",
+                        "bash --norc --noprofile"], check=True, cwd=self.folder.name)
+        self.addCleanup(subprocess.run, [*self.tmux, "kill-server"])
+        self.type(f"PS1='$ '; source {COMPLETION}", "Enter")
+
+    def type(self, *keys):
+        subprocess.run([*self.tmux, "send-keys", *keys], check=True)
+
+    def wait_for(self, text):
+        deadline = time.monotonic() + 10
+        while True:
+            screen = subprocess.run([*self.tmux, "capture-pane", "-p"], capture_output=True,
+                                    text=True, check=True).stdout
+            if text in screen or time.monotonic() > deadline:
+                return screen
+
+    def test_tab_completes_options_their_words_and_projects(self):
+        # A "#" typed after Tab shows the blank that ends a complete word.
+        for typed, keys, shown in (
+                ("duzadediv6 --st", ["Tab", "#"], "$ duzadediv6 --style #"),
+                ("duzadediv6 --style=", ["Tab", "Tab"], "developer  user"),
+                ("duzadediv6 --style=u", ["Tab", "#"], "$ duzadediv6 --style=user #"),
+                ("duzadediv6 --style user Bo", ["Tab", "#"],
+                 "$ duzadediv6 --style user Bookshelf.vbp #"),
+                ("duvidiv --newline ", ["Tab", "Tab"], "cr    crlf  lf")):
+            with self.subTest(typed=typed):
+                self.type("C-u", "clear", "Enter")
+                self.type("-l", typed)
+                self.type(*keys)
+                self.assertIn(shown, self.wait_for(shown))
 
 if __name__ == "__main__":
     unittest.main()

@@ -7,7 +7,12 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cli",
+                                "tests"))
+from help_listing import commands, help_text, options  # noqa: E402
 
 MAN_DIR = os.environ["MAN_DIR"]
 DUZADEDIV6 = os.environ["DUZADEDIV6"]
@@ -21,54 +26,26 @@ def page_path(name):
 def render(name, *man_options):
     """The page as `man -l` shows it on 80 columns, and what man said on
     standard error."""
-    environment = dict(os.environ, MANWIDTH="80", LANG="C.UTF-8", LC_ALL="C.UTF-8",
-                       MAN_KEEP_FORMATTING="")
+    environment = dict(os.environ, MANWIDTH="80", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     result = subprocess.run(["man", *man_options, "-l", page_path(name)], env=environment,
                             capture_output=True, text=True, check=True)
     return result.stdout, result.stderr
 
 
-def help_text(program, *command):
-    return subprocess.run([program, *command, "--help"], capture_output=True, text=True,
-                          check=True).stdout
-
-
-def help_section(text, title):
-    """The lines of a help section ("Options:") up to the next unindented line."""
-    lines = text.splitlines()
-    start = lines.index(title) + 1
-    section = []
-    for line in lines[start:]:
-        if not line.startswith(" "):
-            break
-        section.append(line)
-    return section
-
-
-def help_options(text):
-    """The options that a help lists, each as it names them: "-q, --quiet"."""
-    return [m.group(1) for line in help_section(text, "Options:")
-            if (m := re.match(r"  ((?:-\w, )?--[\w-]+)", line))]
-
-
-def help_commands(text):
-    return [line.split()[0] for line in help_section(text, "Commands (each takes --help):")]
-
-
 def page_items(rendered):
     """The names that start the items of a rendered page, as "-q, --quiet"
     from the item "-q, --quiet" or "--style" from "--style developer|user"."""
-    return {m.group(1) for line in rendered.splitlines()
-            if (m := re.match(r" {7}((?:-\w, )?--?[\w-]+)", line))}
+    return {match.group(1) for line in rendered.splitlines()
+            if (match := re.match(r" {7}((?:-\w, )?--?[\w-]+)", line))}
 
 
 @unittest.skipUnless(shutil.which("man"), "man is not installed (Debian: man-db)")
 class RenderingTest(unittest.TestCase):
     def test_pages_render_without_warnings(self):
         for name in ("duzadediv6", "duvidiv"):
-            for options in ((), ("--warnings",)):
-                with self.subTest(page=name, options=options):
-                    rendered, warnings = render(name, *options)
+            for man_options in ((), ("--warnings",)):
+                with self.subTest(page=name, options=man_options):
+                    rendered, warnings = render(name, *man_options)
                     self.assertEqual(warnings, "")
                     self.assertIn("EXIT STATUS", rendered)
                     self.assertIn("EXAMPLES", rendered)
@@ -89,39 +66,34 @@ class CoverageTest(unittest.TestCase):
     """Each option that a command's --help lists is an item of the page, and
     each command has a section of its own."""
 
-    def assert_options_covered(self, rendered, help, command):
-        items = page_items(rendered)
-        options = help_options(help)
-        self.assertTrue(options, f"no options found in the help of {command}")
-        missing = [option for option in options if option not in items]
+    def assert_options_covered(self, rendered, *command):
+        listed = options(*command)
+        self.assertTrue(listed, f"no options found in the help of {command}")
+        missing = [option for option in listed if option not in page_items(rendered)]
         self.assertEqual(missing, [], f"options of {command} missing from the page")
 
     def test_duzadediv6(self):
         rendered, _ = render("duzadediv6")
-        commands = help_commands(help_text(DUZADEDIV6))
-        self.assertIn("document", commands)
-        for command in commands:
+        listed = commands(DUZADEDIV6)
+        self.assertIn("document", listed)
+        for command in listed:
             with self.subTest(command=command):
                 self.assertRegex(rendered, rf"\n   {command}\n",
                                  f"the page has no section for the command {command}")
-                self.assert_options_covered(rendered, help_text(DUZADEDIV6, command), command)
+                self.assert_options_covered(rendered, DUZADEDIV6, command)
 
     def test_duvidiv(self):
         rendered, _ = render("duvidiv")
-        self.assert_options_covered(rendered, help_text(DUVIDIV), "duvidiv")
+        self.assert_options_covered(rendered, DUVIDIV)
 
     def test_exit_statuses_of_the_help_are_on_the_page(self):
-        for program, commands in ((DUZADEDIV6, ("document", "wizard", "install")),
-                                  (DUVIDIV, ((),))):
-            name = os.path.basename(program)
-            rendered, _ = render(name)
+        for command in [[DUZADEDIV6, name] for name in commands(DUZADEDIV6)] + [[DUVIDIV]]:
+            rendered, _ = render(os.path.basename(command[0]))
             statuses = set(re.findall(r"\n       (\d)\n", rendered))
-            for command in commands:
-                help = help_text(program, *([command] if isinstance(command, str) else command))
-                said = help[help.index("Exit status:"):]
-                with self.subTest(program=name, command=command):
-                    self.assertLessEqual(set(re.findall(r"\b(\d) (?:when|for|on)\b", said)),
-                                         statuses)
+            help = help_text(*command)
+            said = help[help.index("Exit status:"):]
+            with self.subTest(command=command):
+                self.assertLessEqual(set(re.findall(r"\b(\d) (?:when|for|on)\b", said)), statuses)
 
 
 if __name__ == "__main__":
