@@ -45,11 +45,11 @@ _duz_words() {
 # Offers folders and the files whose extension is one of $1 (any case); every
 # file when $1 is empty.
 _duz_files() {
-  local extensions file extension
+  local extensions files file extension
   read -ra extensions <<<"$1"
-  local IFS=$'\n'
+  mapfile -t files < <(compgen -f -- "$duz_cur")
   compopt -o filenames 2>/dev/null
-  for file in $(compgen -f -- "$duz_cur"); do
+  for file in "${files[@]}"; do
     if [[ -d $file || -z $1 ]]; then
       COMPREPLY+=("$duz_prefix$file")
       continue
@@ -61,9 +61,10 @@ _duz_files() {
 }
 
 _duz_folders() {
-  local IFS=$'\n' folder
+  local folders folder
+  mapfile -t folders < <(compgen -d -- "$duz_cur")
   compopt -o filenames 2>/dev/null
-  for folder in $(compgen -d -- "$duz_cur"); do COMPREPLY+=("$duz_prefix$folder"); done
+  for folder in "${folders[@]}"; do COMPREPLY+=("$duz_prefix$folder"); done
 }
 
 _duz_single_byte_codepages="437 850 874 1250 1251 1252 1253 1254 1255 1256 1257 1258 28591 28605"
