@@ -205,7 +205,8 @@ class PackagesTest(unittest.TestCase):
         printed = run(duzadediv6, "--quiet", "--out", installed, project, env=environment)
         self.assertEqual(printed.strip(), os.path.join(installed, "Bookshelf_prj_doc.htm"))
         # The pages are those of the build the tests run on.
-        run(DUZADEDIV6, "--quiet", "--out", built, project)
+        run(DUZADEDIV6, "--quiet", "--out", built, project,
+            env=dict(os.environ, XDG_CONFIG_HOME=self.work.name))
         comparison = filecmp.dircmp(installed, built)
         self.assertGreater(len(comparison.same_files), 5)
         self.assertEqual((comparison.left_only, comparison.right_only, comparison.diff_files),
