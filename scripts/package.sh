@@ -11,7 +11,9 @@ build="${PACKAGE_BUILD_DIR:-$root/build/package-build}"
 out="${PACKAGE_DIR:-$root/build/packages}"
 "$root/scripts/deps.sh"
 
-# Debian's flags without debugging information, which the packages strip.
+# Debian's flags without debugging information, which the packages strip; from
+# the project folder, which they map to "." in the binaries, whatever the caller's.
+cd "$root"
 export DEB_BUILD_MAINT_OPTIONS="hardening=+all" DEB_CXXFLAGS_MAINT_STRIP="-g"
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -DNDEBUG"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
