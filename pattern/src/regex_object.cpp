@@ -7,6 +7,7 @@
 #include "duvidiv/duvidiv.h"
 #include "repetition.h"
 #include "subject_key.h"
+#include "text_search.h"
 
 #include <algorithm>
 
@@ -46,6 +47,9 @@ void Regex::Pattern(std::u16string_view expression) {
   compiler.EOLmatchEnd(eolMatchesEnd_);
   root_ = compiler.Compile(expression);
   start_ = compiler.Start();
+  starts_ = CodeFinder(start_.start.codes);
+  anchors_.clear();
+  for (const Anchor& anchor : start_.anchors) anchors_.emplace_back(anchor);
   requiredKnown_ = false;
   pattern_ = expression;
 }
@@ -69,7 +73,7 @@ void Regex::TextChanged() {
 bool Regex::RequiredFrom(std::size_t from) {
   if (start_.required.empty()) return true;
   if (!requiredKnown_ || (requiredAt_ != std::u16string::npos && requiredAt_ < from)) {
-    requiredAt_ = Subject().find(start_.required, from);
+    requiredAt_ = FindText(Subject(), from, start_.required);
     requiredKnown_ = true;
   }
   return requiredAt_ != std::u16string::npos;
@@ -80,6 +84,22 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
   const std::int32_t length = SubjectLength();
   const std::int32_t past = length + 2;  // beyond every position a search tries
   if (!RequiredFrom(static_cast<std::size_t>(std::max(q, 1) - 1))) return past;
+  // Each filter gives the first position from q on that it allows; the
+  // first that all allow is where they agree.
+  for (;;) {
+    const std::int32_t c = StartCandidate(q);
+    if (c >= past || anchors_.empty()) return c;
+    const std::size_t a = NextOfAny(anchors_, text, static_cast<std::size_t>(c - 1));
+    if (a == std::u16string_view::npos) return past;
+    q = static_cast<std::int32_t>(a) + 1;
+    if (q == c) return c;
+  }
+}
+
+std::int32_t Regex::StartCandidate(std::int32_t q) {
+  const std::u16string_view text = Subject();
+  const std::int32_t length = SubjectLength();
+  const std::int32_t past = length + 2;
   if (start_.lineAnchored) {
     // Position 1, or right after the newline text and inside the text.
     if (q <= 1) {
@@ -89,7 +109,7 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
     const auto k = static_cast<std::int32_t>(start_.newline.size());
     for (;;) {
       const auto from = static_cast<std::size_t>(std::max(0, q - k - 1));
-      const auto at = text.find(start_.newline, from);
+      const auto at = FindText(text, from, start_.newline);
       if (at == std::u16string_view::npos) return past;
       q = static_cast<std::int32_t>(at) + k + 1;
       if (q > length) return past;
@@ -98,23 +118,38 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
     }
   }
   if (start_.start.anywhere) return q;
-  const std::uint8_t* codes = common::activeCodePage().byteTable();
-  const CodeSet& starts = start_.start.codes;
-  for (; q <= length; ++q)
-    if (starts.test(codes[text[static_cast<std::size_t>(q - 1)]])) return q;
-  return q == length + 1 && start_.start.atEnd ? q : past;
+  if (q <= length) {
+    const std::size_t at = starts_.Find(text, static_cast<std::size_t>(q - 1));
+    if (at != std::u16string_view::npos) return static_cast<std::int32_t>(at) + 1;
+  }
+  return start_.start.atEnd && q <= length + 1 ? length + 1 : past;
+}
+
+std::int32_t Regex::AfterFailure(std::int32_t i) {
+  if (!start_.leadingRun) return i + 1;
+  // A failure at i is a failure everywhere inside the leading run from i,
+  // up to a place where an optional part before the run can start.
+  const std::u16string_view text = Subject();
+  const CodeSet& optional = start_.leadingOptional;
+  const std::int32_t length = SubjectLength();
+  auto optionalAt = [&](std::int32_t q) {
+    return q <= length && HasCode(optional, text[static_cast<std::size_t>(q - 1)]);
+  };
+  if (optional.none()) return i + start_.leadingRun->RunFrom(text, i) + 1;
+  if (optionalAt(i)) return i + 1;
+  const std::int32_t run = start_.leadingRun->RunFrom(text, i);
+  for (std::int32_t j = i + 1; j <= i + run; ++j)
+    if (optionalAt(j)) return j;
+  return i + run + 1;
 }
 
 bool Regex::SearchFrom(std::int32_t first) {
   const std::int32_t length = SubjectLength();
-  for (std::int32_t i = NextCandidate(first); i <= length + 1;) {
+  for (std::int32_t i = NextCandidate(first); i <= length + 1; i = NextCandidate(AfterFailure(i))) {
     if (MatchAt(i)) {
       frame_.RxOffset += Base();
       return true;
     }
-    // A failure at i is a failure everywhere inside the leading run from i.
-    const std::int32_t skip = start_.leadingRun ? start_.leadingRun->RunFrom(Subject(), i) : 0;
-    i = NextCandidate(i + skip + 1);
   }
   return false;
 }

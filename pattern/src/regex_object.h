@@ -47,6 +47,10 @@ class Regex final : public rxRegex {
   bool SearchFrom(std::int32_t first);
   // The first position from q on where the pattern can start, or past the end.
   std::int32_t NextCandidate(std::int32_t q);
+  // The first position from q on that the start set and the line anchor allow.
+  std::int32_t StartCandidate(std::int32_t q);
+  // Where the search goes on after a failure at position i.
+  std::int32_t AfterFailure(std::int32_t i);
   // Whether Subject() still holds the required literal at or after index from.
   bool RequiredFrom(std::size_t from);
   // The text changed: what atoms and searches learnt about the old one is void.
@@ -59,6 +63,8 @@ class Regex final : public rxRegex {
   std::u16string pattern_;
   AtomPtr root_;
   StartInfo start_;
+  std::vector<AnchorScan> anchors_;
+  CodeFinder starts_;
   // Index of the next occurrence of the required literal from the last
   // search position on; npos when there is none; unknown after a change.
   std::size_t requiredAt_ = 0;

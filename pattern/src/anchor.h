@@ -1,0 +1,68 @@
+// A start-position filter built on a character or text that every match must
+// reach through a known set of characters: a match of `[ \t]*"As"[ \t]+`
+// starts inside the run of blanks right before an "As". Searching for the
+// anchor with the C library's byte search and stepping back over the run
+// passes over all other positions at once.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "code_set.h"
+#include "subject_key.h"
+#include "text_search.h"
+
+namespace duvidiv {
+
+// Every match starting at index e has the characters from e up to some index
+// d in reach, and at d the literal (when not empty) or a character of first.
+struct Anchor {
+  CodeSet reach;
+  std::u16string literal;
+  CodeSet first;
+};
+
+class AnchorScan {
+ public:
+  explicit AnchorScan(Anchor anchor);
+
+  // The first index at or after from where a match may start; npos when none.
+  // Calls during one search ask from non-decreasing indexes.
+  std::size_t Next(std::u16string_view text, std::size_t from);
+  // Whether a match may start at index at. Cheapest when asked about
+  // decreasing indexes, as a sequence does while it shortens an element.
+  bool Allows(std::u16string_view text, std::size_t at);
+
+ private:
+  bool InReach(std::u16string_view text, std::size_t at) const;
+  bool AnchorAt(std::u16string_view text, std::size_t at) const;
+  // The first index at or after from where the anchor occurs; npos when none.
+  std::size_t NextAnchor(std::u16string_view text, std::size_t from);
+
+  Anchor anchor_;
+  CodeFinder finder_;
+  // The last anchor search: from searchedFrom_ on, the anchor is first at foundAt_.
+  SubjectKey anchorKey_;
+  std::size_t searchedFrom_ = std::u16string_view::npos;
+  std::size_t foundAt_ = 0;
+  // Next: the run of reach characters before the anchor at runFor_ goes
+  // back to runStart_, or further than runFloor_ when runStart_ equals it.
+  SubjectKey runKey_;
+  std::size_t runFor_ = std::u16string_view::npos;
+  std::size_t runStart_ = 0;
+  std::size_t runFloor_ = 0;
+  // Allows: at index walkAt_, the first character out of reach is at
+  // walkEnd_, and whether the anchor occurs from walkAt_ to walkEnd_.
+  SubjectKey walkKey_;
+  std::size_t walkAt_ = std::u16string_view::npos;
+  std::size_t walkEnd_ = 0;
+  bool walkFound_ = false;
+};
+
+// Any of the scans allows a start: the first index that one of them allows.
+std::size_t NextOfAny(std::vector<AnchorScan>& scans, std::u16string_view text, std::size_t from);
+bool AllowedByAny(std::vector<AnchorScan>& scans, std::u16string_view text, std::size_t at);
+
+}  // namespace duvidiv

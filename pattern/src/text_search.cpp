@@ -1,0 +1,103 @@
+#include "text_search.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "common/codepage.h"
+
+namespace duvidiv {
+
+namespace {
+
+// A character's two bytes in memory order.
+bool FoundAt(const char16_t* text, const unsigned char* byte) noexcept {
+  const auto offset = static_cast<std::size_t>(byte - reinterpret_cast<const unsigned char*>(text));
+  return offset % 2 == 0;
+}
+
+}  // namespace
+
+std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t c) noexcept {
+  if (from >= text.size()) return std::u16string_view::npos;
+  const char16_t* data = text.data();
+  // memchr finds the byte that differs most from the common zero high byte
+  // of Latin text; a hit at an odd offset or with the other byte wrong is
+  // passed over.
+  const auto low = static_cast<unsigned char>(c & 0xFF);
+  const auto high = static_cast<unsigned char>(c >> 8);
+  constexpr bool little = std::endian::native == std::endian::little;
+  const unsigned char probe = low != 0 ? low : high;
+  const std::size_t probeOffset = (low != 0) == little ? 0 : 1;
+  if (probe == 0) {
+    for (std::size_t i = from; i < text.size(); ++i)
+      if (data[i] == c) return i;
+    return std::u16string_view::npos;
+  }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+  const unsigned char* end = bytes + 2 * text.size();
+  const unsigned char* p = bytes + 2 * from + probeOffset;
+  while (p < end) {
+    const auto* hit = static_cast<const unsigned char*>(std::memchr(p, probe, static_cast<std::size_t>(end - p)));
+    if (!hit) break;
+    const unsigned char* unit = hit - probeOffset;
+    if (FoundAt(data, unit)) {
+      const auto index = static_cast<std::size_t>(unit - bytes) / 2;
+      if (data[index] == c) return index;
+    }
+    p = hit + 1;
+  }
+  return std::u16string_view::npos;
+}
+
+std::size_t FindText(std::u16string_view text, std::size_t from, std::u16string_view literal) noexcept {
+  if (literal.empty()) return from <= text.size() ? from : std::u16string_view::npos;
+  while (from + literal.size() <= text.size()) {
+    const std::size_t at = FindUnit(text, from, literal[0]);
+    if (at == std::u16string_view::npos || at + literal.size() > text.size()) break;
+    if (text.compare(at, literal.size(), literal) == 0) return at;
+    from = at + 1;
+  }
+  return std::u16string_view::npos;
+}
+
+void CodeFinder::Prepare(const std::uint8_t* table) {
+  table_ = table;
+  unitCount_ = 0;
+  fewUnits_ = codes_.count() <= kMaxUnits;
+  if (!fewUnits_) return;
+  for (std::uint32_t c = 0; c <= 0xFFFF; ++c) {
+    if (!codes_.test(table[c])) continue;
+    if (unitCount_ == kMaxUnits) {
+      fewUnits_ = false;
+      return;
+    }
+    units_[unitCount_++] = static_cast<char16_t>(c);
+  }
+}
+
+std::size_t CodeFinder::Find(std::u16string_view text, std::size_t from) {
+  const std::uint8_t* table = common::activeCodePage().byteTable();
+  if (table != table_) Prepare(table);
+  if (fewUnits_) {
+    const SubjectKey key = KeyOf(text);
+    if (!(key == key_)) {
+      key_ = key;
+      searchedFrom_.fill(std::u16string_view::npos);
+    }
+    std::size_t best = std::u16string_view::npos;
+    for (std::size_t u = 0; u < unitCount_; ++u) {
+      if (from < searchedFrom_[u] || (foundAt_[u] != std::u16string_view::npos && foundAt_[u] < from)) {
+        searchedFrom_[u] = from;
+        foundAt_[u] = FindUnit(text, from, units_[u]);
+      }
+      best = std::min(best, foundAt_[u]);
+    }
+    return best;
+  }
+  for (std::size_t i = from; i < text.size(); ++i)
+    if (codes_.test(table[text[i]])) return i;
+  return std::u16string_view::npos;
+}
+
+}  // namespace duvidiv
