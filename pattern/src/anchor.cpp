@@ -8,10 +8,21 @@ namespace {
 constexpr std::size_t kNone = std::u16string_view::npos;
 }
 
-AnchorScan::AnchorScan(Anchor anchor) : anchor_(std::move(anchor)), finder_(anchor_.first) {}
+AnchorScan::AnchorScan(Anchor anchor) : anchor_(std::move(anchor)), finder_(anchor_.first) {
+  for (const CodeSet& stage : anchor_.stages) reach_ |= stage;
+}
 
 bool AnchorScan::InReach(std::u16string_view text, std::size_t at) const {
-  return at < text.size() && HasCode(anchor_.reach, text[at]);
+  return at < text.size() && HasCode(reach_, text[at]);
+}
+
+std::size_t AnchorScan::RunStart(std::u16string_view text, std::size_t d, std::size_t floor) const {
+  // Each stage takes back as much as it can: any split of the characters
+  // between the stages leaves the first stage no further back than this.
+  std::size_t s = d;
+  for (auto stage = anchor_.stages.rbegin(); stage != anchor_.stages.rend(); ++stage)
+    while (s > floor && HasCode(*stage, text[s - 1])) --s;
+  return s;
 }
 
 bool AnchorScan::AnchorAt(std::u16string_view text, std::size_t at) const {
@@ -38,11 +49,9 @@ std::size_t AnchorScan::Next(std::u16string_view text, std::size_t from) {
   if (d == kNone) return kNone;
   const SubjectKey key = KeyOf(text);
   if (!(key == runKey_) || d != runFor_ || from < runFloor_) {
-    std::size_t s = d;
-    while (s > from && InReach(text, s - 1)) --s;
     runKey_ = key;
     runFor_ = d;
-    runStart_ = s;
+    runStart_ = RunStart(text, d, from);
     runFloor_ = from;
   }
   return std::max(from, runStart_);

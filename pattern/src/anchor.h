@@ -16,10 +16,11 @@
 
 namespace duvidiv {
 
-// Every match starting at index e has the characters from e up to some index
-// d in reach, and at d the literal (when not empty) or a character of first.
+// Every match starting at index e has, from e up to some index d, a run of
+// characters of each stage in turn (each run possibly empty), and at d the
+// literal (when not empty) or a character of first.
 struct Anchor {
-  CodeSet reach;
+  std::vector<CodeSet> stages;
   std::u16string literal;
   CodeSet first;
 };
@@ -37,11 +38,15 @@ class AnchorScan {
 
  private:
   bool InReach(std::u16string_view text, std::size_t at) const;
+  // Where the stages' runs ending at d can start at the earliest, not before floor.
+  std::size_t RunStart(std::u16string_view text, std::size_t d, std::size_t floor) const;
   bool AnchorAt(std::u16string_view text, std::size_t at) const;
   // The first index at or after from where the anchor occurs; npos when none.
   std::size_t NextAnchor(std::u16string_view text, std::size_t from);
 
   Anchor anchor_;
+  // Any character of any stage: what Allows walks over.
+  CodeSet reach_;
   CodeFinder finder_;
   // The last anchor search: from searchedFrom_ on, the anchor is first at foundAt_.
   SubjectKey anchorKey_;
@@ -53,7 +58,7 @@ class AnchorScan {
   std::size_t runFor_ = std::u16string_view::npos;
   std::size_t runStart_ = 0;
   std::size_t runFloor_ = 0;
-  // Allows: at index walkAt_, the first character out of reach is at
+  // Allows (which treats the stages as one): at index walkAt_, the first character out of reach is at
   // walkEnd_, and whether the anchor occurs from walkAt_ to walkEnd_.
   SubjectKey walkKey_;
   std::size_t walkAt_ = std::u16string_view::npos;

@@ -1,5 +1,6 @@
 #include "optimizer.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "alternation.h"
@@ -295,11 +296,25 @@ Facts Optimizer::Compute(rxAtom* atom) {
 // Beyond this many anchors a filter costs more than it saves.
 constexpr std::size_t kMaxAnchors = 4;
 
+// Anchors of single characters with nothing before them say no more than
+// the start set: a literal anchor, or one reached through other characters,
+// says more.
+bool Weak(const std::vector<Anchor>& anchors) {
+  for (const Anchor& a : anchors)
+    if (a.literal.empty() && a.stages.empty()) return true;
+  return false;
+}
+
 std::vector<Anchor> Optimizer::AnchorsOf(rxAtom* atom) {
   const Facts& facts = Of(atom);
   if (auto* literal = dynamic_cast<rxLiteral*>(atom); literal && !literal->Literal().empty())
     return {Anchor{{}, literal->Literal(), facts.first}};
   if (auto* sequence = dynamic_cast<rxAnd*>(atom)) return AnchorsOf(sequence->Elements(), 0);
+  if (auto* context = dynamic_cast<rxIIF*>(atom)) {
+    // The context follows the main part in the text: one sequence.
+    if (!context->Main() || !context->Context()) return {};
+    return AnchorsOf({context->Main(), context->Context()}, 0);
+  }
   if (auto* call = dynamic_cast<rxCall*>(atom)) {
     std::vector<rxAtom*> child;
     call->AppendChildren(child);
@@ -320,12 +335,6 @@ std::vector<Anchor> Optimizer::AnchorsOf(rxAtom* atom) {
     if (all.size() > kMaxAnchors) return {};
     return all;
   }
-  if (auto* context = dynamic_cast<rxIIF*>(atom)) {
-    std::vector<rxAtom*> parts;
-    context->AppendChildren(parts);
-    if (Of(parts.at(0)).empty == Facts::Empty::Never) return AnchorsOf(parts.at(0));
-    return {};
-  }
   if (facts.empty == Facts::Empty::Never && !dynamic_cast<rxRef*>(atom))
     return {Anchor{{}, {}, facts.first}};
   return {};
@@ -335,7 +344,18 @@ std::vector<Anchor> Optimizer::AnchorsOf(const std::vector<AtomPtr>& elements, s
   if (from >= elements.size()) return {};
   rxAtom* first = elements[from].get();
   const Facts& facts = Of(first);
-  if (facts.empty == Facts::Empty::Never) return AnchorsOf(first);
+  // What the element consumes comes before the rest's anchors.
+  auto after = [&](std::vector<Anchor> rest) {
+    for (Anchor& a : rest) a.stages.insert(a.stages.begin(), facts.consumed);
+    return rest;
+  };
+  if (facts.empty == Facts::Empty::Never) {
+    std::vector<Anchor> own = AnchorsOf(first);
+    if (!Weak(own)) return own;
+    // A text further on finds fewer places than the characters here.
+    std::vector<Anchor> later = AnchorsOf(elements, from + 1);
+    return !later.empty() && !Weak(later) ? after(std::move(later)) : own;
+  }
   std::vector<Anchor> rest = AnchorsOf(elements, from + 1);
   if (rest.empty()) return {};
   // A match of an optional part is either a match of its child at the same
@@ -347,9 +367,7 @@ std::vector<Anchor> Optimizer::AnchorsOf(const std::vector<AtomPtr>& elements, s
       return child;
     }
   }
-  // Otherwise what the element consumes comes before the rest's anchor.
-  for (Anchor& a : rest) a.reach |= facts.consumed;
-  return rest;
+  return after(std::move(rest));
 }
 
 bool LineAnchored(rxAtom* atom, const rxLineStart*& anchor) {
@@ -411,6 +429,10 @@ StartInfo Optimize(rxAtom& root) {
   info.required = facts.required;
   FindLeadingRun(optimizer, &root, info);
   info.anchors = optimizer.AnchorsOf(&root);
+  // Anchors of single characters alone say no more than the start set.
+  if (std::all_of(info.anchors.begin(), info.anchors.end(),
+                  [](const Anchor& a) { return a.literal.empty() && a.stages.empty(); }))
+    info.anchors.clear();
   const rxLineStart* anchor = nullptr;
   if (LineAnchored(&root, anchor)) {
     info.lineAnchored = true;

@@ -21,6 +21,11 @@ bool FoundAt(const char16_t* text, const unsigned char* byte) noexcept {
 std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t c) noexcept {
   if (from >= text.size()) return std::u16string_view::npos;
   const char16_t* data = text.data();
+  // A character that is near is found before memchr is worth its call.
+  const std::size_t near = std::min(text.size(), from + 16);
+  for (; from < near; ++from)
+    if (data[from] == c) return from;
+  if (from == text.size()) return std::u16string_view::npos;
   // memchr finds the byte that differs most from the common zero high byte
   // of Latin text; a hit at an odd offset or with the other byte wrong is
   // passed over.
