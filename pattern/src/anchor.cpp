@@ -8,12 +8,14 @@ namespace {
 constexpr std::size_t kNone = std::u16string_view::npos;
 }
 
-AnchorScan::AnchorScan(Anchor anchor) : anchor_(std::move(anchor)), finder_(anchor_.first) {
-  for (const CodeSet& stage : anchor_.stages) reach_ |= stage;
-}
+AnchorScan::AnchorScan(Anchor anchor) : anchor_(std::move(anchor)), finder_(anchor_.first) {}
 
-bool AnchorScan::InReach(std::u16string_view text, std::size_t at) const {
-  return at < text.size() && HasCode(reach_, text[at]);
+bool AnchorScan::LineStartAt(std::u16string_view text, std::size_t at) const {
+  const std::u16string& newline = anchor_.lineNewline;
+  if (newline.empty()) return true;
+  if (at == 0) return anchor_.beginAllowed;
+  return at >= newline.size() && at <= text.size() &&
+         text.substr(at - newline.size(), newline.size()) == newline;
 }
 
 std::size_t AnchorScan::RunStart(std::u16string_view text, std::size_t d, std::size_t floor) const {
@@ -26,7 +28,7 @@ std::size_t AnchorScan::RunStart(std::u16string_view text, std::size_t d, std::s
 }
 
 bool AnchorScan::AnchorAt(std::u16string_view text, std::size_t at) const {
-  if (at >= text.size()) return false;
+  if (at >= text.size()) return anchor_.atEnd && at == text.size();
   if (anchor_.literal.empty()) return HasCode(anchor_.first, text[at]);
   return text.substr(at, anchor_.literal.size()) == anchor_.literal;
 }
@@ -41,7 +43,8 @@ std::size_t AnchorScan::NextAnchor(std::u16string_view text, std::size_t from) {
     }
     return foundAt_;
   }
-  return finder_.Find(text, from);
+  const std::size_t at = finder_.Find(text, from);
+  return at == kNone && anchor_.atEnd && from <= text.size() ? text.size() : at;
 }
 
 std::size_t AnchorScan::Next(std::u16string_view text, std::size_t from) {
@@ -57,42 +60,10 @@ std::size_t AnchorScan::Next(std::u16string_view text, std::size_t from) {
   return std::max(from, runStart_);
 }
 
-bool AnchorScan::Allows(std::u16string_view text, std::size_t at) {
-  const SubjectKey key = KeyOf(text);
-  if (!(key == walkKey_) || walkAt_ == kNone || at > walkAt_) {
-    std::size_t end = at;
-    while (InReach(text, end)) ++end;
-    const std::size_t d = NextAnchor(text, at);
-    walkKey_ = key;
-    walkAt_ = at;
-    walkEnd_ = end;
-    walkFound_ = d != kNone && d <= end;
-    return walkFound_;
-  }
-  // Step down from walkAt_: a character out of reach starts a new run.
-  while (walkAt_ > at) {
-    const std::size_t p = --walkAt_;
-    if (InReach(text, p)) {
-      walkFound_ = walkFound_ || AnchorAt(text, p);
-    } else {
-      walkEnd_ = p;
-      walkFound_ = AnchorAt(text, p);
-    }
-  }
-  return walkFound_;
-}
-
 std::size_t NextOfAny(std::vector<AnchorScan>& scans, std::u16string_view text, std::size_t from) {
   std::size_t best = kNone;
   for (auto& scan : scans) best = std::min(best, scan.Next(text, from));
   return best;
-}
-
-bool AllowedByAny(std::vector<AnchorScan>& scans, std::u16string_view text, std::size_t at) {
-  bool allowed = false;
-  // Every scan is asked, so that each keeps walking down with the others.
-  for (auto& scan : scans) allowed = scan.Allows(text, at) || allowed;
-  return allowed;
 }
 
 }  // namespace duvidiv

@@ -18,11 +18,16 @@ namespace duvidiv {
 
 // Every match starting at index e has, from e up to some index d, a run of
 // characters of each stage in turn (each run possibly empty), and at d the
-// literal (when not empty) or a character of first.
+// literal (when not empty) or a character of first, or d is the end of the
+// text when atEnd is set. With a line newline, e is also at a line start:
+// right after the newline text, or at 0 when beginAllowed.
 struct Anchor {
   std::vector<CodeSet> stages;
   std::u16string literal;
   CodeSet first;
+  bool atEnd = false;
+  std::u16string lineNewline;
+  bool beginAllowed = true;
 };
 
 class AnchorScan {
@@ -32,12 +37,10 @@ class AnchorScan {
   // The first index at or after from where a match may start; npos when none.
   // Calls during one search ask from non-decreasing indexes.
   std::size_t Next(std::u16string_view text, std::size_t from);
-  // Whether a match may start at index at. Cheapest when asked about
-  // decreasing indexes, as a sequence does while it shortens an element.
-  bool Allows(std::u16string_view text, std::size_t at);
 
  private:
-  bool InReach(std::u16string_view text, std::size_t at) const;
+  // Whether a match may start at index at as far as the line anchor goes.
+  bool LineStartAt(std::u16string_view text, std::size_t at) const;
   // Where the stages' runs ending at d can start at the earliest, not before floor.
   std::size_t RunStart(std::u16string_view text, std::size_t d, std::size_t floor) const;
   bool AnchorAt(std::u16string_view text, std::size_t at) const;
@@ -45,8 +48,6 @@ class AnchorScan {
   std::size_t NextAnchor(std::u16string_view text, std::size_t from);
 
   Anchor anchor_;
-  // Any character of any stage: what Allows walks over.
-  CodeSet reach_;
   CodeFinder finder_;
   // The last anchor search: from searchedFrom_ on, the anchor is first at foundAt_.
   SubjectKey anchorKey_;
@@ -58,16 +59,9 @@ class AnchorScan {
   std::size_t runFor_ = std::u16string_view::npos;
   std::size_t runStart_ = 0;
   std::size_t runFloor_ = 0;
-  // Allows (which treats the stages as one): at index walkAt_, the first character out of reach is at
-  // walkEnd_, and whether the anchor occurs from walkAt_ to walkEnd_.
-  SubjectKey walkKey_;
-  std::size_t walkAt_ = std::u16string_view::npos;
-  std::size_t walkEnd_ = 0;
-  bool walkFound_ = false;
 };
 
-// Any of the scans allows a start: the first index that one of them allows.
+// The first index at or after from that one of the scans allows.
 std::size_t NextOfAny(std::vector<AnchorScan>& scans, std::u16string_view text, std::size_t from);
-bool AllowedByAny(std::vector<AnchorScan>& scans, std::u16string_view text, std::size_t at);
 
 }  // namespace duvidiv

@@ -151,6 +151,23 @@ Facts Optimizer::Repetition(rxRepetition& rep, bool mayBeEmpty) {
   if (!mayBeEmpty) f.required = child.required;
   if (child.unit) rep.UseRuns();
   else if (child.stable) rep.UseResume();
+  if (auto* alternation = dynamic_cast<rxOr*>(rep.Child().get()); alternation && !child.unit) {
+    // Character sets among the alternatives match one character; where no
+    // other alternative can start, that is the longest match.
+    CodeSet single;
+    CodeSet others;
+    bool known = true;
+    for (const auto& a : alternation->Alternatives()) {
+      if (auto* set = dynamic_cast<rxCharSet*>(a.get())) {
+        single |= Of(set).first;
+        continue;
+      }
+      const StartSet start = StartOf(Of(a.get()));
+      known = known && !start.anywhere;
+      others |= start.codes;
+    }
+    if (known) rep.UseSingleSteps(single, others);
+  }
   return f;
 }
 
@@ -308,7 +325,7 @@ bool Weak(const std::vector<Anchor>& anchors) {
 std::vector<Anchor> Optimizer::AnchorsOf(rxAtom* atom) {
   const Facts& facts = Of(atom);
   if (auto* literal = dynamic_cast<rxLiteral*>(atom); literal && !literal->Literal().empty())
-    return {Anchor{{}, literal->Literal(), facts.first}};
+    return {Anchor{{}, literal->Literal(), facts.first, false, {}, true}};
   if (auto* sequence = dynamic_cast<rxAnd*>(atom)) return AnchorsOf(sequence->Elements(), 0);
   if (auto* context = dynamic_cast<rxIIF*>(atom)) {
     // The context follows the main part in the text: one sequence.
@@ -335,8 +352,8 @@ std::vector<Anchor> Optimizer::AnchorsOf(rxAtom* atom) {
     if (all.size() > kMaxAnchors) return {};
     return all;
   }
-  if (facts.empty == Facts::Empty::Never && !dynamic_cast<rxRef*>(atom))
-    return {Anchor{{}, {}, facts.first}};
+  if (const StartSet start = StartOf(facts); !start.anywhere && !dynamic_cast<rxRef*>(atom))
+    return {Anchor{{}, {}, start.codes, start.atEnd, {}, true}};
   return {};
 }
 
@@ -346,18 +363,28 @@ std::vector<Anchor> Optimizer::AnchorsOf(const std::vector<AtomPtr>& elements, s
   const Facts& facts = Of(first);
   // What the element consumes comes before the rest's anchors.
   auto after = [&](std::vector<Anchor> rest) {
-    for (Anchor& a : rest) a.stages.insert(a.stages.begin(), facts.consumed);
+    if (facts.consumed.any())
+      for (Anchor& a : rest) a.stages.insert(a.stages.begin(), facts.consumed);
     return rest;
   };
+  // Every match of the sequence begins with a match of the element.
+  std::vector<Anchor> own = AnchorsOf(first);
   if (facts.empty == Facts::Empty::Never) {
-    std::vector<Anchor> own = AnchorsOf(first);
     if (!Weak(own)) return own;
     // A text further on finds fewer places than the characters here.
-    std::vector<Anchor> later = AnchorsOf(elements, from + 1);
-    return !later.empty() && !Weak(later) ? after(std::move(later)) : own;
+    std::vector<Anchor> later = after(AnchorsOf(elements, from + 1));
+    return !later.empty() && !Weak(later) ? later : own;
   }
   std::vector<Anchor> rest = AnchorsOf(elements, from + 1);
-  if (rest.empty()) return {};
+  if (rest.empty()) return own;
+  if (auto* start = dynamic_cast<rxLineStart*>(first)) {
+    for (Anchor& a : rest) {
+      if (!a.lineNewline.empty()) continue;
+      a.lineNewline = start->Newline();
+      a.beginAllowed = start->MatchBeg();
+    }
+    return rest;
+  }
   // A match of an optional part is either a match of its child at the same
   // place or empty, leaving the place to the rest.
   if (auto* optional = dynamic_cast<rxMultOptn*>(first)) {

@@ -92,7 +92,18 @@ std::int32_t rxRepetition::Repeat(std::u16string_view S, const rxFrame& p, std::
 
   rxFrame& f = own_;
   f.RxTotal = p.RxTotal;
+  const std::uint8_t* codes = common::activeCodePage().byteTable();
   while (length < p.RxMaxLen) {
+    if (singleSteps_) {
+      const auto at = static_cast<std::size_t>(p.RxOffset + length - 1);
+      if (at < S.size() && single_.test(codes[S[at]])) {
+        ++count;
+        ++length;
+        if (resume) reps_.ends.push_back(length);
+        if (count == max) break;
+        continue;
+      }
+    }
     f.RxMaxLen = p.RxMaxLen - length;
     f.RxOffset = p.RxOffset + length;
     f.RxLength = 0;
