@@ -48,16 +48,43 @@ std::size_t AnchorScan::NextAnchor(std::u16string_view text, std::size_t from) {
 }
 
 std::size_t AnchorScan::Next(std::u16string_view text, std::size_t from) {
-  const std::size_t d = NextAnchor(text, from);
-  if (d == kNone) return kNone;
+  // The answer for from holds for every place up to it.
   const SubjectKey key = KeyOf(text);
-  if (!(key == runKey_) || d != runFor_ || from < runFloor_) {
-    runKey_ = key;
-    runFor_ = d;
-    runStart_ = RunStart(text, d, from);
-    runFloor_ = from;
+  if (key == nextKey_ && nextFrom_ <= from && from <= nextAt_) return nextAt_;
+  const std::size_t at = Find(text, from);
+  nextKey_ = key;
+  nextFrom_ = from;
+  nextAt_ = at;
+  return at;
+}
+
+std::size_t AnchorScan::Find(std::u16string_view text, std::size_t from) {
+  const std::u16string& newline = anchor_.lineNewline;
+  if (!newline.empty() && anchor_.stages.empty()) {
+    // The match starts at the anchor, at a line start: lines are fewer
+    // than the places of most characters.
+    if (from == 0 && anchor_.beginAllowed && AnchorAt(text, 0)) return 0;
+    for (std::size_t at = from < newline.size() ? 0 : from - newline.size();;) {
+      at = FindText(text, at, newline);
+      if (at == kNone) return kNone;
+      at += newline.size();
+      if (at >= from && AnchorAt(text, at)) return at;
+    }
   }
-  return std::max(from, runStart_);
+  const SubjectKey key = KeyOf(text);
+  for (;;) {
+    const std::size_t d = NextAnchor(text, from);
+    if (d == kNone) return kNone;
+    if (!(key == runKey_) || d != runFor_ || from < runFloor_) {
+      runKey_ = key;
+      runFor_ = d;
+      runStart_ = RunStart(text, d, from);
+      runFloor_ = from;
+    }
+    for (std::size_t at = std::max(from, runStart_); at <= d; ++at)
+      if (LineStartAt(text, at)) return at;
+    from = d + 1;
+  }
 }
 
 std::size_t NextOfAny(std::vector<AnchorScan>& scans, std::u16string_view text, std::size_t from) {

@@ -39,6 +39,8 @@ class AnchorScan {
   std::size_t Next(std::u16string_view text, std::size_t from);
 
  private:
+  // Next without remembering the answer.
+  std::size_t Find(std::u16string_view text, std::size_t from);
   // Whether a match may start at index at as far as the line anchor goes.
   bool LineStartAt(std::u16string_view text, std::size_t at) const;
   // Where the stages' runs ending at d can start at the earliest, not before floor.
@@ -53,7 +55,11 @@ class AnchorScan {
   SubjectKey anchorKey_;
   std::size_t searchedFrom_ = std::u16string_view::npos;
   std::size_t foundAt_ = 0;
-  // Next: the run of reach characters before the anchor at runFor_ goes
+  // The last answer of Next: nextAt_ for every place from nextFrom_ to it.
+  SubjectKey nextKey_;
+  std::size_t nextFrom_ = 0;
+  std::size_t nextAt_ = 0;
+  // Find: the run of reach characters before the anchor at runFor_ goes
   // back to runStart_, or further than runFloor_ when runStart_ equals it.
   SubjectKey runKey_;
   std::size_t runFor_ = std::u16string_view::npos;

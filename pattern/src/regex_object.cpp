@@ -83,16 +83,20 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
   const std::u16string_view text = Subject();
   const std::int32_t length = SubjectLength();
   const std::int32_t past = length + 2;  // beyond every position a search tries
-  if (!RequiredFrom(static_cast<std::size_t>(std::max(q, 1) - 1))) return past;
+  q = std::max(q, 1);
+  if (!RequiredFrom(static_cast<std::size_t>(q - 1))) return past;
   // Each filter gives the first position from q on that it allows; the
-  // first that all allow is where they agree.
+  // first that all allow is where they agree. The anchors go first: they
+  // pass over more.
   for (;;) {
+    if (!anchors_.empty()) {
+      const std::size_t a = NextOfAny(anchors_, text, static_cast<std::size_t>(q - 1));
+      if (a == std::u16string_view::npos) return past;
+      q = static_cast<std::int32_t>(a) + 1;
+    }
     const std::int32_t c = StartCandidate(q);
-    if (c >= past || anchors_.empty()) return c;
-    const std::size_t a = NextOfAny(anchors_, text, static_cast<std::size_t>(c - 1));
-    if (a == std::u16string_view::npos) return past;
-    q = static_cast<std::int32_t>(a) + 1;
-    if (q == c) return c;
+    if (c >= past || c == q || anchors_.empty()) return c;
+    q = c;
   }
 }
 

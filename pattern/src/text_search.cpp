@@ -82,7 +82,7 @@ void CodeFinder::Prepare(const std::uint8_t* table) {
 }
 
 std::size_t CodeFinder::Find(std::u16string_view text, std::size_t from) {
-  const std::uint8_t* table = common::activeCodePage().byteTable();
+  const std::uint8_t* table = ActiveCodes();
   if (table != table_) Prepare(table);
   if (fewUnits_) {
     const SubjectKey key = KeyOf(text);
