@@ -159,7 +159,17 @@ bool Regex::SearchFrom(std::int32_t first) {
 }
 
 void Regex::SetText(std::u16string_view text) {
+  // Assigned, so that the storage of the last text serves again.
   text_ = text;
+  NewText();
+}
+
+void Regex::SetText(std::u16string&& text) {
+  text_ = std::move(text);
+  NewText();
+}
+
+void Regex::NewText() {
   done_.clear();
   tail_ = margin_ = 0;
   TextChanged();
@@ -185,6 +195,15 @@ std::u16string Regex::Text() const {
 
 bool Regex::FindFirst(std::u16string_view s) {
   SetText(s);
+  return SearchNewText();
+}
+
+bool Regex::FindFirstIn(std::u16string&& s) {
+  SetText(std::move(s));
+  return SearchNewText();
+}
+
+bool Regex::SearchNewText() {
   ResetMatch();
   RequirePattern();
   if (length_ == 0) return false;
@@ -282,6 +301,11 @@ void Regex::Text(std::u16string_view text) {
     frame_.RxOffset = 1;
     frame_.RxMaxLen = length_;
   }
+}
+
+bool FindFirstIn(rxRegex& regex, std::u16string&& text) {
+  if (auto* own = dynamic_cast<Regex*>(&regex)) return own->FindFirstIn(std::move(text));
+  return regex.FindFirst(text);
 }
 
 std::shared_ptr<rxRegex> NewRegex() { return std::make_shared<Regex>(); }

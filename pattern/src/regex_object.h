@@ -18,6 +18,8 @@ class Regex final : public rxRegex {
   std::int32_t MatchLength() const override { return frame_.RxLength; }
   std::u16string MatchString() const override;
   bool FindFirst(std::u16string_view s) override;
+  // FindFirst on a text that the object takes over.
+  bool FindFirstIn(std::u16string&& s);
   bool FindNext() override;
   bool FindImmediate(std::u16string_view s) override;
   bool FindString(std::u16string_view s) override;
@@ -57,6 +59,11 @@ class Regex final : public rxRegex {
   void TextChanged();
   // A new text: nothing substituted yet.
   void SetText(std::u16string_view text);
+  void SetText(std::u16string&& text);
+  // text_ holds a new text: nothing substituted yet.
+  void NewText();
+  // Searches the text just set from its start.
+  bool SearchNewText();
   // Joins what substitutions have done into text_ again.
   void Materialize();
 
