@@ -1,8 +1,8 @@
 #include "publish/qm_html.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <string>
 
 #include "common/codepage.h"
 #include "common/error.h"
@@ -25,6 +25,21 @@ std::u16string_view TrimSpaces(std::u16string_view text) {
   const auto first = text.find_first_not_of(u' ');
   if (first == std::u16string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+// A character that the pages' code page lacks (a file name from the file
+// system, say) goes into the page as a numeric character reference, which
+// the browser shows as the character itself. Returns the code units taken:
+// two for a surrogate pair, which is one character.
+std::size_t AppendCharacterReference(std::u16string_view text, std::string& out) {
+  char32_t code = text[0];
+  std::size_t taken = 1;
+  if (code >= 0xD800 && code <= 0xDBFF && text.size() > 1 && text[1] >= 0xDC00 && text[1] <= 0xDFFF) {
+    code = 0x10000 + ((code - 0xD800) << 10) + (text[1] - 0xDC00);
+    taken = 2;
+  }
+  out += "&#" + std::to_string(static_cast<std::uint32_t>(code)) + ";";
+  return taken;
 }
 
 std::u16string WithAttributes(std::u16string_view element, const common::Variant& tagEtc) {
@@ -183,13 +198,16 @@ void QmHTML::StandardClose() {
 void QmHTML::WriteLine(std::u16string_view txt) {
   if (!file_) common::raiseVb(common::vb::kBadFileName, kErrorSource);
   const std::uint8_t* bytes = common::activeCodePage().byteTable();
-  const auto tabs = static_cast<std::size_t>(level_);
-  line_.resize(tabs + txt.size() + 2);
-  std::fill_n(line_.begin(), tabs, '\t');
-  auto at = line_.begin() + static_cast<std::ptrdiff_t>(tabs);
-  for (char16_t c : txt) *at++ = static_cast<char>(bytes[c]);
-  *at++ = '\r';
-  *at = '\n';
+  line_.assign(static_cast<std::size_t>(level_), '\t');
+  for (std::size_t i = 0; i < txt.size(); ++i) {
+    const char16_t c = txt[i];
+    const auto byte = bytes[c];
+    if (byte != common::CodePage::kUnmappable || c == u'?')
+      line_.push_back(static_cast<char>(byte));
+    else
+      i += AppendCharacterReference(txt.substr(i), line_) - 1;
+  }
+  line_ += "\r\n";
   file_->Write(line_);
 }
 

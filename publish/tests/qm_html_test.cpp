@@ -126,8 +126,15 @@ TEST(QmHTML, TableRowsNestOneTabPerLevel) {
 
 TEST(QmHTML, TextIsWrittenInTheActiveCodePage) {
   OpenPage page;
-  page.html.AddText(u"caf\u00E9 \u20AC \u0416");
+  page.html.AddText(u"caf\u00E9 \u20AC ?");
   EXPECT_EQ(page.Finish(), "caf\xE9 \x80 ?\r\n");
+}
+
+TEST(QmHTML, CharactersTheCodePageLacksBecomeNumericReferences) {
+  OpenPage page;
+  page.html.AddText(u"/home/\u590D\u4EF6/\u0416?");
+  page.html.AddText(u"\U0001F600 and a lone \xD800 half");
+  EXPECT_EQ(page.Finish(), "/home/&#22797;&#20214;/&#1046;?\r\n&#128512; and a lone &#55296; half\r\n");
 }
 
 TEST(QmHTML, PathIsComposedFromTheTrimmedBase) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "source/qm_globals.h"
+#include "statement_start.h"
 
 namespace duzadediv6 {
 
@@ -35,6 +36,20 @@ void ForEachMatch(Rx rx, std::u16string_view text, Visit&& visit) {
   const auto regex = Regex(rx);
   for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
     visit(regex->MatchString());
+}
+
+// Calls visit with each match of rx in text whose statement (see
+// StatementInMatch) starts a statement of text: a declaration keyword found
+// inside a comment, a string or a longer word is passed over.
+template <class Visit>
+void ForEachStatementMatch(Rx rx, std::u16string_view text, Visit&& visit) {
+  const auto regex = Regex(rx);
+  for (bool found = regex->FindFirst(text); found; found = regex->FindNext()) {
+    auto match = regex->MatchString();
+    const auto statement = StatementInMatch(match);
+    const auto offset = static_cast<std::size_t>(regex->MatchOffset() - 1) + statement;
+    if (statement < match.size() && StartsStatement(text, offset)) visit(std::move(match));
+  }
 }
 
 }  // namespace duzadediv6

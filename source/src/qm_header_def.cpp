@@ -78,7 +78,7 @@ void QmHeaderDef::ExtractInterfaces(std::u16string_view text) {
 
 void QmHeaderDef::ExtractDeclares(std::u16string_view text) {
   StateChanged(u"extracting external declarations");
-  ForEachMatch(Rx::DeclareBlockRx, text, [&](const std::u16string& blockAndStatement) {
+  ForEachStatementMatch(Rx::DeclareBlockRx, text, [&](const std::u16string& blockAndStatement) {
     QmExternDef routine;
     routine.CommentsAndProcDef(blockAndStatement);
     declares_.add(std::move(routine));
@@ -87,7 +87,7 @@ void QmHeaderDef::ExtractDeclares(std::u16string_view text) {
 
 void QmHeaderDef::ExtractVariables(std::u16string_view text) {
   StateChanged(u"extracting variable declarations");
-  ForEachMatch(Rx::VarDeclRx, text, [&](const std::u16string& declaration) {
+  ForEachStatementMatch(Rx::VarDeclRx, text, [&](const std::u16string& declaration) {
     // "Private" and "Dim" both declare private variables.
     auto keyword = RemoveFirst(Rx::VarScopeRx, declaration);
     std::u16string scope = u"Private";

@@ -243,6 +243,24 @@ TEST_F(QmHeaderDefTest, ExternalRoutinesWithTheirBlocks) {
   EXPECT_EQ(header.DescShort(), u"Module header.");
 }
 
+TEST_F(QmHeaderDefTest, DeclarationsCountOnlyWhereTheyStartAStatement) {
+  Extract(Lines({u"'    This program is free software; you can redistribute it and/or modify",
+                 u"'    it under the terms of the GNU General Public License; either version 2",
+                 u"'Private variables.", u"'Public variables:", u"Rem Dim r As Long",
+                 u"'Private Declare Function OldApi Lib \"old.dll\" () As Long",
+                 u"' see: Public Declare Sub Gone Lib \"gone.dll\" ()",
+                 u"'** Waits.", u"'*", u"Private Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)",
+                 u"Private Const S = \"Dim x\"", u"ReDim q(5)",
+                 u"Dim a As Long: Dim b As String", u"x = \"a: Dim s\": Private c As Long",
+                 u"Public p As Long ' Dim d"}));
+  Texts names;
+  for (const QmVarDef& v : header.HVariables()) names.push_back(v.VName());
+  EXPECT_EQ(names, (Texts{u"a", u"b", u"c", u"p"}));
+  ASSERT_EQ(header.HDeclares().count(), 1);
+  EXPECT_EQ(header.HDeclares().item(1).Name(), u"Sleep");
+  EXPECT_EQ(header.HDeclares().item(1).DescShort(), u"Waits.");
+}
+
 TEST_F(QmHeaderDefTest, TheFirstBlockServesTheHeaderAndItsDeclare) {
   Extract(Lines({u"Option Explicit", u"'** Beeps.", u"'* @author me",
                  u"Private Declare Function Beep Lib \"kernel32\" (ByVal f As Long) As Long"}));

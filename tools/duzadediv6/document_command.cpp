@@ -72,7 +72,7 @@ fs::path OutputFolder(const DocumentOptions& options) {
 
 std::vector<fs::path> ProjectFiles(const fs::path& file, int codePage,
                                    const vbide::WarningHandler& warnings) {
-  if (!common::equalsIgnoreCase(PathText(file.extension()), u".vbg")) return {file};
+  if (!vbide::IsGroupFile(file)) return {file};
   auto projects = vbide::ReadProjectGroup(file, codePage, warnings).projects;
   if (projects.empty())
     common::raise(common::vb::kFileNotFound, u"duzadediv6",

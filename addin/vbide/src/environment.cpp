@@ -22,11 +22,11 @@ class FileVBE final : public VBE {
   std::shared_ptr<VBProject> active_;
 };
 
+}  // namespace
+
 bool IsGroupFile(const std::filesystem::path& path) {
   return common::equalsIgnoreCase(PathText(path.extension()), u".vbg");
 }
-
-}  // namespace
 
 std::shared_ptr<VBE> LoadEnvironment(const std::filesystem::path& path, int codePage,
                                      const WarningHandler& warnings) {

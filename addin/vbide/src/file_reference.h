@@ -48,10 +48,6 @@ class FileReference final : public Reference {
 // own objects, in the order the environment lists them.
 std::vector<ReferenceData> BuiltInReferences();
 
-// The name under which a well-known type library is referred to in code
-// ("stdole", "Scripting", ...), or nullopt.
-std::optional<std::u16string> KnownLibraryName(std::u16string_view guid);
-
 // Name and description of another project, read from its project file.
 struct ProjectIdentity {
   std::u16string name;

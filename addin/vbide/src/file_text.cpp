@@ -68,7 +68,17 @@ FileBytes ReadFileBytes(const std::filesystem::path& path) {
   return {ReadStatus::Ok, std::move(bytes), {}};
 }
 
-bool HoldsBinary(std::string_view bytes) { return bytes.find('\0') != std::string_view::npos; }
+bool HoldsBinary(std::string_view bytes) {
+  // Binary formats give themselves away in their first bytes: a NUL soon
+  // after a magic number, or in a length field.
+  constexpr std::size_t kHeaderSpan = 1024;
+  const auto textEnd = bytes.find_last_not_of('\0');
+  if (textEnd == std::string_view::npos) return !bytes.empty();
+  const auto text = bytes.substr(0, textEnd + 1);
+  const auto firstLine = text.substr(0, text.find_first_of("\r\n"));
+  return firstLine.find('\0') != std::string_view::npos ||
+         text.substr(0, kHeaderSpan).find('\0') != std::string_view::npos;
+}
 
 std::string_view WithoutByteOrderMark(std::string_view bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

@@ -24,7 +24,10 @@ FileBytes ReadFileBytes(const std::filesystem::path& path);
 // Whether the file could be read, without reading it (bytes stays empty).
 FileBytes ProbeFile(const std::filesystem::path& path);
 
-// Text files never hold a NUL byte; anything that does is not source.
+// Whether the file's beginning is not text: a NUL in its first line or
+// where its header should be (its first kilobyte). NULs elsewhere are
+// ordinary characters, such as the padding that old editors and copy tools
+// leave at the end of a file.
 bool HoldsBinary(std::string_view bytes);
 
 // The bytes without the UTF-8 byte order mark that an editor may have added.

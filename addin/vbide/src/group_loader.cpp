@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/text.h"
 #include "file_text.h"
 #include "path_resolver.h"
@@ -28,8 +30,16 @@ ProjectGroup ReadProjectGroup(const std::filesystem::path& path, int codePage,
       warn(setting.line, u"file not found: " + value);
       continue;
     }
-    if (startup) group.startup = static_cast<std::int32_t>(group.projects.size());
-    group.projects.push_back(resolved->path);
+    if (IsGroupFile(resolved->path)) {
+      warn(setting.line, u"a group file is not a project, left out: " + value);
+      continue;
+    }
+    auto listed = std::find_if(group.projects.begin(), group.projects.end(), [&](const auto& project) {
+      std::error_code error;
+      return std::filesystem::equivalent(project, resolved->path, error);
+    });
+    if (startup) group.startup = static_cast<std::int32_t>(listed - group.projects.begin());
+    if (listed == group.projects.end()) group.projects.push_back(resolved->path);
   }
   return group;
 }

@@ -86,33 +86,38 @@ ProcedureTable ScanProcedures(std::span<const std::u16string_view> lines, const 
   std::vector<std::u16string_view> statements;
   std::int32_t lastDeclaration = 0;
   bool open = false;  // inside a procedure whose End has not come yet
-  auto close = [&](std::int32_t endLine) {
-    table.procedures.back().endLine = endLine;
-    open = false;
-  };
   for (std::size_t i = 0; i < lines.size();) {
     const auto logical = ReadLogicalLine(lines, i, joined);
     i = logical.last + 1;
-    if (IsCommentLine(logical.text) || IsBlankLine(logical.text)) continue;
+    // Directives, like comments, belong to the procedure below them: the
+    // "#If VBA7 Then" above a first procedure opens its header's branch.
+    if (IsCommentLine(logical.text) || IsBlankLine(logical.text) || IsDirectiveLine(logical.text))
+      continue;
     SplitStatements(logical.text, statements);
     auto header = ParseProcedureHeader(statements.front());
-    if (header) {
-      if (open) {
-        warn(table.procedures.back().bodyLine,
-             u"procedure '" + table.procedures.back().name + u"' has no End statement");
-        close(LineNumber(logical.first) - 1);
-      }
+    if (header && open) {
+      // A header inside an open procedure is one of its lines, as in the
+      // environment: code for two platforms repeats a procedure's header
+      // under #If and #Else over one body. Another procedure's header there
+      // means an End statement is missing.
+      const auto& current = table.procedures.back();
+      if (header->kind != current.kind || !common::equalsIgnoreCase(header->name, current.name))
+        warn(LineNumber(logical.first), u"procedure '" + header->name + u"' begins inside '" +
+                                            current.name + u"', which has no End statement before it");
+    } else if (header) {
       table.procedures.push_back(
           Procedure{std::move(header->name), header->kind, 0, LineNumber(logical.first), 0});
       open = true;
-      statements.erase(statements.begin());
     }
+    if (header) statements.erase(statements.begin());
     bool ended = false;
     for (auto statement : statements) ended = ended || IsProcedureEnd(statement);
-    if (ended && open)
-      close(LineNumber(logical.last));
-    else if (ended)
+    if (ended && open) {
+      table.procedures.back().endLine = LineNumber(logical.last);
+      open = false;
+    } else if (ended) {
       warn(LineNumber(logical.first), u"End statement outside a procedure");
+    }
     if (table.procedures.empty()) lastDeclaration = LineNumber(logical.last);
   }
   const auto total = static_cast<std::int32_t>(lines.size());

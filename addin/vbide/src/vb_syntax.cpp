@@ -15,6 +15,11 @@ bool IsCommentLine(std::u16string_view line) {
   return (!text.empty() && text.front() == u'\'') || StartsWithWord(text, u"Rem");
 }
 
+bool IsDirectiveLine(std::u16string_view line) {
+  auto text = TrimLeft(line);
+  return !text.empty() && text.front() == u'#';
+}
+
 bool IsContinued(std::u16string_view line) {
   auto text = TrimRight(line);
   if (text.empty() || text.back() != u'_') return false;

@@ -9,8 +9,10 @@
 
 namespace vbide {
 
-// Inline: the loader asks these of every character of every file.
-inline bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+// Inline: the loader asks these of every character of every file. A NUL
+// counts as a blank: the NUL padding that old tools leave at a file's end may
+// follow the last End statement on its line.
+inline bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\0'; }
 
 inline bool IsIdentifierChar(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
@@ -35,6 +37,9 @@ bool IsBlankLine(std::u16string_view line);
 
 // The line's first statement is a comment: "'" or the word Rem.
 bool IsCommentLine(std::u16string_view line);
+
+// A conditional compilation line: "#If", "#ElseIf", "#Else", "#End If", "#Const".
+bool IsDirectiveLine(std::u16string_view line);
 
 // The line ends in a blank and an underscore (or is just an underscore):
 // the statement goes on in the next line.

@@ -176,6 +176,21 @@ TEST(BadInput, ProjectGroupsWithMissingOrUnreadableProjects) {
   EXPECT_EQ(emptyLog.texts.size(), 2u);
 }
 
+TEST(BadInput, AGroupListingItselfOrAProjectTwice) {
+  TempFolder temp;
+  temp.Write("A/A.vbp", "Type=Exe\nName=\"A\"\n");
+  temp.Write("B.vbp", "Type=Exe\nName=\"B\"\n");
+  temp.Write("G.vbg", "VBGROUP 5.0\nProject=A\\A.vbp\nProject=G.vbg\nProject=b.vbp\n"
+                      "Project=a\\..\\A\\a.VBP\nStartupProject=B.vbp\n");
+  WarningLog log;
+  const auto group = ReadProjectGroup(temp.path() / "G.vbg", 1252, log.handler());
+  EXPECT_EQ(log.texts, Names{Text((temp.path() / "G.vbg").string() +
+                                  ":3: a group file is not a project, left out: G.vbg")});
+  EXPECT_EQ(group.projects, (std::vector<std::filesystem::path>{temp.path() / "A" / "A.vbp",
+                                                                 temp.path() / "B.vbp"}));
+  EXPECT_EQ(group.startup, 1);
+}
+
 TEST(BadInput, TextIsDecodedFromTheProjectsCodePage) {
   TempFolder temp;
   temp.Write("P.vbp", "Type=Exe\nName=\"Pr\xEE\xE5\xEA\xF2\"\nModule=m; m.bas\n");

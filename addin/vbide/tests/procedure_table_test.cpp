@@ -69,6 +69,17 @@ TEST(ScanProcedures, LineNumbersAsTheEnvironmentCountsThem) {
       {"one-line procedure and End after a colon",
        u"Sub A(): End Sub\nSub B()\n  x = 1: End Sub\n", 0,
        {{u"A", 0, 1, 1, 1}, {u"B", 0, 2, 2, 2}}},
+      {"a header repeated under #If and #Else is a line of one procedure",
+       u"Option Explicit\n#If VBA7 Then\nPublic Property Get hWnd() As LongPtr\n#Else\n"
+       u"Public Property Get hWnd() As Long\n#End If\n  hWnd = m\nEnd Property\n"
+       u"#If Win64 Then\nPrivate Function F() As LongLong\n#ElseIf Win32 Then\n"
+       u"Private Function F() As Long\n#Else\nPrivate Function f() As Integer\n#End If\n"
+       u"End Function\n",
+       1, {{u"hWnd", ProcKind::Get, 2, 3, 7}, {u"F", ProcKind::Proc, 9, 10, 8}}},
+      {"directives and comments above the first procedure belong to it",
+       u"Private x As Long\n#End If\n'** About A\n'*\n#If VBA7 Then\nSub A()\n#Else\nSub A()\n"
+       u"#End If\nEnd Sub\n",
+       1, {{u"A", 0, 2, 6, 9}}},
       {"case of keywords does not matter",
        u"PUBLIC SUB A()\nend   sub\nprivate property get B()\nEND PROPERTY\n", 0,
        {{u"A", 0, 1, 1, 2}, {u"B", ProcKind::Get, 3, 3, 2}}},
@@ -92,19 +103,26 @@ TEST(ScanProcedures, LineNumbersAsTheEnvironmentCountsThem) {
 
 TEST(ScanProcedures, WarnsAboutMissingAndStrayEndStatements) {
   EXPECT_EQ(Warnings(u"Sub A()\nEnd Sub\n"), std::vector<std::u16string>{});
+  EXPECT_EQ(Warnings(u"#If X Then\nSub A()\n#Else\nSub a(b)\n#End If\nEnd Sub\n"),
+            std::vector<std::u16string>{});
+  // NUL padding glued to the last line does not hide its End statement.
+  EXPECT_EQ(Warnings(std::u16string(u"Sub A()\nEnd Sub\0\0\0", 18)), std::vector<std::u16string>{});
   EXPECT_EQ(Warnings(u"End Sub\nSub A()\n  x = 1\nSub B()\nEnd Sub\nEnd Function\nSub C()\n"),
-            (std::vector<std::u16string>{u"1: End statement outside a procedure",
-                                         u"2: procedure 'A' has no End statement",
-                                         u"6: End statement outside a procedure",
-                                         u"7: procedure 'C' has no End statement"}));
+            (std::vector<std::u16string>{
+                u"1: End statement outside a procedure",
+                u"4: procedure 'B' begins inside 'A', which has no End statement before it",
+                u"6: End statement outside a procedure",
+                u"7: procedure 'C' has no End statement"}));
 }
 
-TEST(ScanProcedures, AProcedureWithoutEndEndsBeforeTheNextOne) {
-  auto table = ScanProcedures(SplitLines(u"Sub A()\n  x = 1\n' B\nSub B()\nEnd Sub\n"),
+TEST(ScanProcedures, AHeaderInsideAnOpenProcedureIsOneOfItsLines) {
+  auto table = ScanProcedures(SplitLines(u"Sub A()\n  x = 1\n' B\nSub B()\nEnd Sub\nSub C()\nEnd Sub\n"),
                               [](std::int32_t, std::u16string) {});
   ASSERT_EQ(table.procedures.size(), 2u);
-  EXPECT_EQ(table.procedures[0].endLine, 3);
-  EXPECT_EQ(table.procedures[1].startLine, 4);
+  EXPECT_EQ(table.procedures[0].name, u"A");
+  EXPECT_EQ(table.procedures[0].endLine, 5);
+  EXPECT_EQ(table.procedures[1].name, u"C");
+  EXPECT_EQ(table.procedures[1].startLine, 6);
 }
 
 TEST(ScanProcedures, LineNumbersBeyondSixteenBits) {

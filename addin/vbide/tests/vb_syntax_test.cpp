@@ -33,8 +33,29 @@ TEST(DecodeLines, UsesTheCodePageAndDropsAByteOrderMark) {
   EXPECT_EQ(DecodeLines("\xEF\xBB\xBFOption\r\n' caf\xE9", 1252),
             (Lines{u"Option", u"' caf\u00E9"}));
   EXPECT_EQ(DecodeLines("' \xC4\xE0", 1251), (Lines{u"' \u0414\u0430"}));
-  EXPECT_TRUE(HoldsBinary(std::string_view("MZ\0\1", 4)));
-  EXPECT_FALSE(HoldsBinary("Option Explicit"));
+}
+
+TEST(HoldsBinary, OnlyABeginningThatIsNotTextMakesAFileBinary) {
+  using namespace std::string_literals;
+  const std::string code = "Attribute VB_Name = \"C\"\r\nFunction F()\r\nEnd Function\r\n";
+  const std::string longCode = code + std::string(2000, 'x') + "\r\n";
+  const struct {
+    const char* title;
+    std::string bytes;
+    bool binary;
+  } cases[] = {
+      {"an empty file", "", false},
+      {"plain source", code, false},
+      {"NUL padding after the last line", code + std::string(300, '\0'), false},
+      {"NUL padding on the last line", code.substr(0, code.size() - 2) + std::string(9, '\0'), false},
+      {"a NUL in a line past the header", longCode + "' a\0b\r\n"s, false},
+      {"an executable", "MZ\x90\0\3\0\0\0"s, true},
+      {"an image: its NUL comes in the third line", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, true},
+      {"a NUL within the first kilobyte", code + "' a\0b\r\n"s, true},
+      {"a NUL in a first line longer than a kilobyte", std::string(2000, 'x') + "\0\r\n"s, true},
+      {"nothing but NULs", std::string(16, '\0'), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HoldsBinary(c.bytes), c.binary) << c.title;
 }
 
 TEST(VbSyntax, CommentsContinuationsAndAttributes) {

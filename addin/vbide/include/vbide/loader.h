@@ -45,8 +45,12 @@ struct ProjectGroup {
   std::int32_t startup = -1;                    // index of the startup project, or -1
 };
 
+// Whether path names a project group file (.vbg, any case).
+bool IsGroupFile(const std::filesystem::path& path);
+
 // Reads a project group file. Errors as for LoadProject; a listed project
-// whose file does not exist is a warning and is left out.
+// whose file does not exist, or that is a group file, is a warning and is left
+// out. A project listed twice is listed once, where it is first named.
 ProjectGroup ReadProjectGroup(const std::filesystem::path& path,
                               int codePage = common::activeCodePage().number(),
                               const WarningHandler& warnings = {});
