@@ -146,6 +146,12 @@ Facts Optimizer::Repetition(rxRepetition& rep, bool mayBeEmpty) {
   f.first = child.first;
   f.consumed = child.consumed;
   f.stable = child.stable;
+  if (!mayBeEmpty && child.empty != Facts::Empty::Never) {
+    // An empty repetition is a match in any window but one of no
+    // characters, where a repetition that needs one fails.
+    f.stable = false;
+    f.stableInNonEmptyWindows = child.stable;
+  }
   if (mayBeEmpty) f.empty = Facts::Empty::Anywhere;
   else EmptyEither(f, child);
   if (!mayBeEmpty) f.required = child.required;
@@ -362,9 +368,13 @@ std::vector<Anchor> Optimizer::AnchorsOf(const std::vector<AtomPtr>& elements, s
   rxAtom* first = elements[from].get();
   const Facts& facts = Of(first);
   // What the element consumes comes before the rest's anchors.
+  // A line start that the rest needs is then no longer where the match starts.
   auto after = [&](std::vector<Anchor> rest) {
-    if (facts.consumed.any())
-      for (Anchor& a : rest) a.stages.insert(a.stages.begin(), facts.consumed);
+    if (facts.consumed.none()) return rest;
+    for (Anchor& a : rest) {
+      a.stages.insert(a.stages.begin(), facts.consumed);
+      a.lineNewline.clear();
+    }
     return rest;
   };
   // Every match of the sequence begins with a match of the element.
