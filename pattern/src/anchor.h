@@ -35,7 +35,7 @@ class AnchorScan {
   explicit AnchorScan(Anchor anchor);
 
   // The first index at or after from where a match may start; npos when none.
-  // Calls during one search ask from non-decreasing indexes.
+  // Cheapest when asked from non-decreasing indexes, as a search does.
   std::size_t Next(std::u16string_view text, std::size_t from);
 
  private:

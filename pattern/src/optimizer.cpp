@@ -120,7 +120,7 @@ class Optimizer {
     return facts_.emplace(atom, f).first->second;
   }
 
- // Anchors of which every match of the atom satisfies one; empty when
+  // Anchors of which every match of the atom satisfies one; empty when
   // nothing useful is known.
   std::vector<Anchor> AnchorsOf(rxAtom* atom);
   // The same for the elements [from, end) of a sequence, matched in order.

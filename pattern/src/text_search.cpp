@@ -8,16 +8,6 @@
 
 namespace duvidiv {
 
-namespace {
-
-// A character's two bytes in memory order.
-bool FoundAt(const char16_t* text, const unsigned char* byte) noexcept {
-  const auto offset = static_cast<std::size_t>(byte - reinterpret_cast<const unsigned char*>(text));
-  return offset % 2 == 0;
-}
-
-}  // namespace
-
 std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t c) noexcept {
   if (from >= text.size()) return std::u16string_view::npos;
   const char16_t* data = text.data();
@@ -26,9 +16,8 @@ std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t c) noe
   for (; from < near; ++from)
     if (data[from] == c) return from;
   if (from == text.size()) return std::u16string_view::npos;
-  // memchr finds the byte that differs most from the common zero high byte
-  // of Latin text; a hit at an odd offset or with the other byte wrong is
-  // passed over.
+  // memchr looks for the byte that differs from the zero high byte of Latin
+  // text.
   const auto low = static_cast<unsigned char>(c & 0xFF);
   const auto high = static_cast<unsigned char>(c >> 8);
   constexpr bool little = std::endian::native == std::endian::little;
@@ -45,11 +34,9 @@ std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t c) noe
   while (p < end) {
     const auto* hit = static_cast<const unsigned char*>(std::memchr(p, probe, static_cast<std::size_t>(end - p)));
     if (!hit) break;
-    const unsigned char* unit = hit - probeOffset;
-    if (FoundAt(data, unit)) {
-      const auto index = static_cast<std::size_t>(unit - bytes) / 2;
-      if (data[index] == c) return index;
-    }
+    // A byte of the right value inside another character is passed over.
+    const auto offset = static_cast<std::size_t>(hit - bytes) - probeOffset;
+    if (offset % 2 == 0 && data[offset / 2] == c) return offset / 2;
     p = hit + 1;
   }
   return std::u16string_view::npos;
