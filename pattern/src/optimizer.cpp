@@ -319,12 +319,16 @@ Facts Optimizer::Compute(rxAtom* atom) {
 // Beyond this many anchors a filter costs more than it saves.
 constexpr std::size_t kMaxAnchors = 4;
 
-// Anchors of single characters with nothing before them say no more than
-// the start set: a literal anchor, or one reached through other characters,
-// says more.
+// Anchors of single characters say little: with nothing before them no
+// more than the start set, and reached through most characters hardly more.
+// A literal anchor, or a character reached through few others, says more.
 bool Weak(const std::vector<Anchor>& anchors) {
-  for (const Anchor& a : anchors)
-    if (a.literal.empty() && a.stages.empty()) return true;
+  for (const Anchor& a : anchors) {
+    if (!a.literal.empty()) continue;
+    CodeSet reach;
+    for (const CodeSet& stage : a.stages) reach |= stage;
+    if (a.stages.empty() || reach.count() > reach.size() / 2) return true;
+  }
   return false;
 }
 

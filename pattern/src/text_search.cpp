@@ -68,6 +68,19 @@ void CodeFinder::Prepare(const std::uint8_t* table) {
   }
 }
 
+std::size_t CodeFinder::UnitBefore(std::u16string_view text, std::size_t u, std::size_t from,
+                                   std::size_t to) {
+  const bool known = searchedFrom_[u] <= from &&
+                     (foundAt_[u] != std::u16string_view::npos ? from <= foundAt_[u]
+                                                               : to <= searchedTo_[u]);
+  if (!known) {
+    searchedFrom_[u] = from;
+    foundAt_[u] = FindUnit(text.substr(0, to), from, units_[u]);
+    searchedTo_[u] = to;
+  }
+  return foundAt_[u] < to ? foundAt_[u] : std::u16string_view::npos;
+}
+
 std::size_t CodeFinder::Find(std::u16string_view text, std::size_t from) {
   const std::uint8_t* table = ActiveCodes();
   if (table != table_) Prepare(table);
@@ -77,15 +90,15 @@ std::size_t CodeFinder::Find(std::u16string_view text, std::size_t from) {
       key_ = key;
       searchedFrom_.fill(std::u16string_view::npos);
     }
-    std::size_t best = std::u16string_view::npos;
-    for (std::size_t u = 0; u < unitCount_; ++u) {
-      if (from < searchedFrom_[u] || (foundAt_[u] != std::u16string_view::npos && foundAt_[u] < from)) {
-        searchedFrom_[u] = from;
-        foundAt_[u] = FindUnit(text, from, units_[u]);
-      }
-      best = std::min(best, foundAt_[u]);
+    // Each character is looked for ever further ahead, so that a rare one
+    // is not looked for far beyond where a common one is found.
+    for (std::size_t span = 256;; span *= 2) {
+      const std::size_t to = text.size() - std::min(from, text.size()) <= span ? text.size() : from + span;
+      std::size_t best = std::u16string_view::npos;
+      for (std::size_t u = 0; u < unitCount_; ++u)
+        best = std::min(best, UnitBefore(text, u, from, std::min(to, best)));
+      if (best != std::u16string_view::npos || to == text.size()) return best;
     }
-    return best;
   }
   for (std::size_t i = from; i < text.size(); ++i)
     if (codes_.test(table[text[i]])) return i;

@@ -38,17 +38,20 @@ class CodeFinder {
   // The characters of the set for one code page table (the table maps every
   // 16-bit character to its code, so a code can stand for several).
   void Prepare(const std::uint8_t* table);
+  // The first index of the u-th character from from to before to; npos when none.
+  std::size_t UnitBefore(std::u16string_view text, std::size_t u, std::size_t from, std::size_t to);
 
   CodeSet codes_;
   const std::uint8_t* table_ = nullptr;
   bool fewUnits_ = false;
   std::size_t unitCount_ = 0;
   std::array<char16_t, kMaxUnits> units_{};
-  // For each character, where the last search from searchedFrom_ on found
-  // it: the answer to every later search from a place up to there.
+  // For each character, what the last search from searchedFrom_ on found:
+  // the first index foundAt_, or none before searchedTo_.
   SubjectKey key_;
   std::array<std::size_t, kMaxUnits> searchedFrom_{};
   std::array<std::size_t, kMaxUnits> foundAt_{};
+  std::array<std::size_t, kMaxUnits> searchedTo_{};
 };
 
 }  // namespace duvidiv
