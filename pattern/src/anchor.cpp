@@ -76,9 +76,9 @@ std::size_t AnchorScan::Next(std::u16string_view text, std::size_t from, std::si
 
 std::size_t AnchorScan::Find(std::u16string_view text, std::size_t from, std::size_t limit) {
   const std::u16string& newline = anchor_.lineNewline;
-  if (!newline.empty() && anchor_.stages.empty()) {
-    // The match starts at the anchor, at a line start: lines are fewer
-    // than the places of most characters.
+  if (!newline.empty() && anchor_.stages.empty() && anchor_.literal.empty()) {
+    // The match starts at the anchor character, at a line start: lines are
+    // fewer than the places of most characters.
     if (from == 0 && anchor_.beginAllowed && AnchorAt(text, 0)) return 0;
     for (std::size_t at = from < newline.size() ? 0 : from - newline.size();;) {
       at = FindText(text, at, newline);

@@ -49,7 +49,13 @@ void Regex::Pattern(std::u16string_view expression) {
   start_ = compiler.Start();
   starts_ = CodeFinder(start_.start.codes);
   anchors_.clear();
-  for (const Anchor& anchor : start_.anchors) anchors_.emplace_back(anchor);
+  // A match that starts with the text it needs starts where that is found.
+  const auto& anchors = start_.anchors;
+  requiredStarts_ = anchors.size() == 1 && anchors[0].stages.empty() &&
+                    anchors[0].lineNewline.empty() && !anchors[0].literal.empty() &&
+                    anchors[0].literal == start_.required;
+  if (!requiredStarts_)
+    for (const Anchor& anchor : anchors) anchors_.emplace_back(anchor);
   requiredKnown_ = false;
   pattern_ = expression;
 }
@@ -72,8 +78,13 @@ void Regex::TextChanged() {
 
 bool Regex::RequiredFrom(std::size_t from) {
   if (start_.required.empty()) return true;
-  if (!requiredKnown_ || (requiredAt_ != std::u16string::npos && requiredAt_ < from)) {
+  // The last search answers for every place from where it began up to what
+  // it found (a search may also begin before an earlier one, after
+  // MatchOffset).
+  if (!requiredKnown_ || from < requiredFrom_ ||
+      (requiredAt_ != std::u16string::npos && requiredAt_ < from)) {
     requiredAt_ = FindText(Subject(), from, start_.required);
+    requiredFrom_ = from;
     requiredKnown_ = true;
   }
   return requiredAt_ != std::u16string::npos;
@@ -85,6 +96,7 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
   const std::int32_t past = length + 2;  // beyond every position a search tries
   q = std::max(q, 1);
   if (!RequiredFrom(static_cast<std::size_t>(q - 1))) return past;
+  if (requiredStarts_) q = static_cast<std::int32_t>(requiredAt_) + 1;
   // Each filter gives the first position from q on that it allows; the
   // first that all allow is where they agree. The anchors go first: they
   // pass over more.

@@ -71,10 +71,13 @@ class Regex final : public rxRegex {
   AtomPtr root_;
   StartInfo start_;
   std::vector<AnchorScan> anchors_;
+  // Every match starts with its required literal.
+  bool requiredStarts_ = false;
   CodeFinder starts_;
   // Index of the next occurrence of the required literal from the last
   // search position on; npos when there is none; unknown after a change.
   std::size_t requiredAt_ = 0;
+  std::size_t requiredFrom_ = 0;
   bool requiredKnown_ = false;
   // The text is done_ followed by text_ from index tail_ on. A substitution
   // after a search appends the text before the match and the replacement to

@@ -8,14 +8,12 @@
 
 namespace duvidiv {
 
-std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t c) noexcept {
+namespace {
+
+// FindUnit without looking at the near characters first.
+std::size_t FindUnitByBytes(std::u16string_view text, std::size_t from, char16_t c) noexcept {
   if (from >= text.size()) return std::u16string_view::npos;
   const char16_t* data = text.data();
-  // A character that is near is found before memchr is worth its call.
-  const std::size_t near = std::min(text.size(), from + 16);
-  for (; from < near; ++from)
-    if (data[from] == c) return from;
-  if (from == text.size()) return std::u16string_view::npos;
   // memchr looks for the byte that differs from the zero high byte of Latin
   // text.
   const auto low = static_cast<unsigned char>(c & 0xFF);
@@ -42,10 +40,21 @@ std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t c) noe
   return std::u16string_view::npos;
 }
 
+}  // namespace
+
+std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t c) noexcept {
+  // A character that is near is found before memchr is worth its call.
+  const std::size_t near = std::min(text.size(), from + 16);
+  for (; from < near; ++from)
+    if (text[from] == c) return from;
+  return FindUnitByBytes(text, from, c);
+}
+
 std::size_t FindText(std::u16string_view text, std::size_t from, std::u16string_view literal) noexcept {
   if (literal.empty()) return from <= text.size() ? from : std::u16string_view::npos;
-  while (from + literal.size() <= text.size()) {
-    const std::size_t at = FindUnit(text, from, literal[0]);
+  for (bool first = true; from + literal.size() <= text.size(); first = false) {
+    // Only the first search looks at the near characters one by one.
+    const std::size_t at = first ? FindUnit(text, from, literal[0]) : FindUnitByBytes(text, from, literal[0]);
     if (at == std::u16string_view::npos || at + literal.size() > text.size()) break;
     if (text.compare(at, literal.size(), literal) == 0) return at;
     from = at + 1;
