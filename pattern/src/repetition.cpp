@@ -79,6 +79,14 @@ std::int32_t rxRepetition::Repeat(std::u16string_view S, const rxFrame& p, std::
     if (reps_.key == key && reps_.pos == p.RxOffset && p.RxMaxLen <= reps_.window) {
       // The repetitions that fit the smaller window come out as before.
       auto fits = std::upper_bound(reps_.ends.begin(), reps_.ends.end(), p.RxMaxLen);
+      // A repetition is tried only while the window has room: an empty one
+      // that began where the smaller window ends (in a window of none, any)
+      // is not made again.
+      while (fits != reps_.ends.begin()) {
+        const std::int32_t start = fits - 1 == reps_.ends.begin() ? 0 : *(fits - 2);
+        if (start < p.RxMaxLen) break;
+        --fits;
+      }
       reps_.ends.erase(fits, reps_.ends.end());
       count = static_cast<std::int32_t>(reps_.ends.size());
       length = count ? reps_.ends.back() : 0;

@@ -155,9 +155,9 @@ std::u16string MatchLog(std::u16string_view pattern, std::u16string_view subject
   return log;
 }
 
-TEST(Regex, StartPositionFiltersPassOverNoMatch) {
+TEST(Regex, FastPathsFindWhatThePlainAlgorithmFinds) {
   // Shapes that the start filters and repetition shortcuts handle, with
-  // texts where a place they might wrongly pass over matches.
+  // texts where a shortcut taken wrongly changes the matches.
   struct Case {
     std::u16string_view pattern, subject;
   } cases[] = {
@@ -179,6 +179,10 @@ TEST(Regex, StartPositionFiltersPassOverNoMatch) {
       // nothing: empty in a window of one character, failing in one of none.
       {u"([:newline:]|\"q\"*)+\\l", u"\r\n"},
       {u"([:newline:]|\"q\"*){1,3}\\l", u"x\r\n"},
+      // A repetition asked again in a smaller window keeps only the
+      // repetitions that began inside it: none in a window of no characters.
+      {u"$+|[:cntrl:]$", u"\r\na"},
+      {u".(1*){,}..|($0){,}[:alpha:]{,}", u"\r\nb-b\x08"},
   };
   for (const auto& c : cases) {
     UseFastPaths(false);
