@@ -1,8 +1,8 @@
-"""The error that the modules duvidiv and zavedurud raise."""
+"""The error that the modules duvidiv, zavedurud and duzadediv6 raise."""
 
 
 class AutomationError(Exception):
-    """An error raised by Duvidiv or Zavedurud.
+    """An error raised by Duvidiv, Zavedurud or Duzadediv6.
 
     number is the automation error number as an unsigned 32-bit value
     (0x80040000 for the pattern compiler, 5 or 13 for the runtime's own

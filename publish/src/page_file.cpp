@@ -10,6 +10,7 @@
 
 #include "common/error.h"
 #include "common/text.h"
+#include "publish/output_file.h"
 #include "source/qm_globals.h"
 
 namespace duzadediv6 {
@@ -136,6 +137,12 @@ void PageFile::RaiseFor(int error) const {
   }
   if (text.empty()) text = std::u16string(common::vbErrorText(number));
   common::raise(number, kErrorSource, text + u": " + path_);
+}
+
+void WriteOutputFile(const std::u16string& path, std::string_view bytes) {
+  PageFile file(path);
+  file.Write(bytes);
+  file.Close();
 }
 
 }  // namespace duzadediv6

@@ -72,6 +72,15 @@ const BreakdownList* QmEngine::Breakdowns(std::int32_t brkType) const {
   return &breakdowns_[static_cast<std::size_t>(brkType)];
 }
 
+BreakdownList QmEngine::AllBreakdowns() const {
+  BreakdownList all;
+  for (const auto& group : Groups()) {
+    const auto& list = breakdowns_[static_cast<std::size_t>(group.brkType)];
+    all.insert(all.end(), list.begin(), list.end());
+  }
+  return all;
+}
+
 void QmEngine::MajorEvent(const std::u16string& text) const {
   if (majorEvent_) majorEvent_(text);
 }
@@ -99,7 +108,7 @@ void QmEngine::Execute(std::shared_ptr<vbide::VBProject> vbp) {
   project_ = std::move(vbp);
   StateChanged(0, std::u16string(kInitializing));
   CreateBreakdowns();
-  CreateHTML();
+  if (writesPages_) CreateHTML();
   StateChanged(4, u"Duzadediv Finished.");
 }
 

@@ -139,6 +139,21 @@ TEST_F(Engine, UserRunDocumentsPublicClassesControlsAndDocuments) {
   EXPECT_FALSE(engine.Breakdowns(3)->front()->Developer());
 }
 
+TEST_F(Engine, RunWithoutPagesOnlyBuildsTheBreakdowns) {
+  engine.WritesPages(false);
+  engine.Execute(project);
+  EXPECT_EQ(states.back(), u"4 Duzadediv Finished.");
+  EXPECT_EQ(std::count_if(states.begin(), states.end(),
+                          [](const auto& state) { return state.starts_with(u"2 "); }),
+            0);
+  EXPECT_TRUE(Pages().empty());
+  EXPECT_EQ(engine.Breakdowns(1)->size(), 2u);
+  std::vector<std::u16string> names;
+  for (const auto& breakdown : engine.AllBreakdowns()) names.push_back(breakdown->Component()->Name());
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"frmA", u"modA", u"CPriv", u"CPub", u"docA",
+                                                u"ctlA", u"ppgA"}));
+}
+
 TEST_F(Engine, RunWithEveryGroupOffWritesTheProjectPageOnly) {
   engine.DeveloperDocs(false);
   engine.DocumentClasses(false);

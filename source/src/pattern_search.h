@@ -38,17 +38,31 @@ void ForEachMatch(Rx rx, std::u16string_view text, Visit&& visit) {
     visit(regex->MatchString());
 }
 
+// The 0-based offset of the pattern object's current match in its text.
+inline std::size_t MatchStart(const duvidiv::rxRegex& regex) {
+  return static_cast<std::size_t>(regex.MatchOffset() - 1);
+}
+
+// As ForEachMatch, with each match's 0-based offset in text as well.
+template <class Visit>
+void ForEachMatchAt(Rx rx, std::u16string_view text, Visit&& visit) {
+  const auto regex = Regex(rx);
+  for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
+    visit(regex->MatchString(), MatchStart(*regex));
+}
+
 // Calls visit with each match of rx in text whose statement (see
-// StatementInMatch) starts a statement of text: a declaration keyword found
-// inside a comment, a string or a longer word is passed over.
+// StatementInMatch) starts a statement of text, and the 0-based offset of
+// that statement in text: a declaration keyword found inside a comment, a
+// string or a longer word is passed over.
 template <class Visit>
 void ForEachStatementMatch(Rx rx, std::u16string_view text, Visit&& visit) {
   const auto regex = Regex(rx);
   for (bool found = regex->FindFirst(text); found; found = regex->FindNext()) {
     auto match = regex->MatchString();
     const auto statement = StatementInMatch(match);
-    const auto offset = static_cast<std::size_t>(regex->MatchOffset() - 1) + statement;
-    if (statement < match.size() && StartsStatement(text, offset)) visit(std::move(match));
+    const auto offset = MatchStart(*regex) + statement;
+    if (statement < match.size() && StartsStatement(text, offset)) visit(std::move(match), offset);
   }
 }
 

@@ -24,9 +24,10 @@ void QmHeaderDef::Definition(std::u16string_view defText) {
 // The header is the first documentation block anywhere in the section.
 void QmHeaderDef::ParseComment(std::u16string_view text) {
   if (text.empty()) return;
-  const auto block = FirstMatch(Rx::CommentBlockRx, text);
-  if (!block) return;
-  commentText_ = CleanComment(*block);
+  const auto regex = Regex(Rx::CommentBlockRx);
+  if (!regex->FindFirst(text)) return;
+  places_.block = MatchStart(*regex);
+  commentText_ = CleanComment(regex->MatchString());
 
   // Not trimmed: a short description followed by a tag keeps its last blank.
   if (auto desc = FirstMatch(Rx::ShortDescRx, commentText_)) descShort_ = UnescapeAt(*desc);
@@ -57,7 +58,8 @@ void QmHeaderDef::ExtractDeclarations(std::u16string_view text) {
 
 void QmHeaderDef::ExtractConstants(std::u16string_view text) {
   StateChanged(u"extracting constant declarations");
-  ForEachMatch(Rx::ConstDeclRx, text, [&](const std::u16string& statement) {
+  ForEachMatchAt(Rx::ConstDeclRx, text, [&](const std::u16string& statement, std::size_t at) {
+    places_.constants.push_back(at);
     QmConstDef constant;
     constant.Definition(statement);
     constants_.add(std::move(constant));
@@ -72,13 +74,18 @@ void QmHeaderDef::ExtractInterfaces(std::u16string_view text) {
     // "Implements Lib.IThing" implements "IThing". A name already listed
     // (a repeated statement) is listed once.
     auto name = FirstMatch(Rx::TrailingIdentRx, regex->MatchString());
-    if (name && !implemented_.contains(*name)) implemented_.add(*name, *name);
+    if (name && !implemented_.contains(*name)) {
+      implemented_.add(*name, *name);
+      places_.interfaces.push_back(MatchStart(*regex));
+    }
   } while (regex->FindNext());
 }
 
 void QmHeaderDef::ExtractDeclares(std::u16string_view text) {
   StateChanged(u"extracting external declarations");
-  ForEachStatementMatch(Rx::DeclareBlockRx, text, [&](const std::u16string& blockAndStatement) {
+  ForEachStatementMatch(Rx::DeclareBlockRx, text, [&](const std::u16string& blockAndStatement,
+                                                       std::size_t at) {
+    places_.declares.push_back(at);
     QmExternDef routine;
     routine.CommentsAndProcDef(blockAndStatement);
     declares_.add(std::move(routine));
@@ -87,7 +94,8 @@ void QmHeaderDef::ExtractDeclares(std::u16string_view text) {
 
 void QmHeaderDef::ExtractVariables(std::u16string_view text) {
   StateChanged(u"extracting variable declarations");
-  ForEachStatementMatch(Rx::VarDeclRx, text, [&](const std::u16string& declaration) {
+  ForEachStatementMatch(Rx::VarDeclRx, text, [&](const std::u16string& declaration,
+                                                  std::size_t at) {
     // "Private" and "Dim" both declare private variables.
     auto keyword = RemoveFirst(Rx::VarScopeRx, declaration);
     std::u16string scope = u"Private";
@@ -100,6 +108,7 @@ void QmHeaderDef::ExtractVariables(std::u16string_view text) {
       variable.VScope(scope);
       variable.Definition(item);
       variables_.add(std::move(variable));
+      places_.variables.push_back(at);
     });
   });
 }

@@ -2,6 +2,7 @@
 // module-level declarations and the progress messages of one extraction.
 #include "source/qm_header_def.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "source_test_support.h"
@@ -290,6 +291,45 @@ TEST_F(QmHeaderDefTest, OddTextsAreReadWithoutFailing) {
     QmHeaderDef h;
     EXPECT_NO_THROW(h.Definition(text)) << Utf8(text);
   }
+}
+
+// The places lead to the line of each entry's statement: a Declare's is
+// after its block, the variables of one statement share its line, and a
+// repeated Implements keeps the place of the first.
+TEST_F(QmHeaderDefTest, PlacesNameTheLineOfEachStatement) {
+  const auto text = Lines({u"Option Explicit",                      // 1
+                           u"Implements IThing",                    // 2
+                           u"Public Const A = 1",                   // 3
+                           u"'** Sleeps.",                          // 4
+                           u"'*  @param ms how long",               // 5
+                           u"'*",                                   // 6
+                           u"Private Declare Sub Sleep Lib \"k\" _", // 7
+                           u"    (ByVal ms As Long)",               // 8
+                           u"Dim a As Long, b As String",           // 9
+                           u"Declare Function Tick Lib \"k\" () As Long", // 10
+                           u"Implements IThing",                    // 11
+                           u"Const B = 2"});                        // 12
+  Extract(text);
+  auto line = [&](std::size_t offset) {
+    return 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), u'\n');
+  };
+  auto lines = [&](const std::vector<std::size_t>& offsets) {
+    std::vector<std::ptrdiff_t> result;
+    for (auto offset : offsets) result.push_back(line(offset));
+    return result;
+  };
+  const auto& places = header.Places();
+  EXPECT_EQ(line(places.block), 4);
+  EXPECT_EQ(lines(places.constants), (std::vector<std::ptrdiff_t>{3, 12}));
+  EXPECT_EQ(lines(places.interfaces), (std::vector<std::ptrdiff_t>{2}));
+  EXPECT_EQ(lines(places.declares), (std::vector<std::ptrdiff_t>{7, 10}));
+  ASSERT_EQ(static_cast<std::size_t>(header.HVariables().count()), places.variables.size());
+  EXPECT_EQ(lines(places.variables), (std::vector<std::ptrdiff_t>(places.variables.size(), 9)));
+}
+
+TEST_F(QmHeaderDefTest, NoBlockHasNoPlace) {
+  Extract(Lines({u"Option Explicit", u"' a plain comment"}));
+  EXPECT_EQ(header.Places().block, HeaderPlaces::kNone);
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
+#include "cli/options.h"
+#include "cli/usage_error.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -18,91 +20,55 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: duvidiv [--newline crlf|lf|cr] [--bol-beg on|off] [--eol-end on|off]\n"
-    "               [--codepage N] [--matches | --replace TEXT] PATTERN [FILE]\n"
-    "\n"
-    "Searches FILE (or standard input) with PATTERN.\n"
-    "  --matches       print \"OFFSET LENGTH\" for every match (offsets from 1)\n"
-    "  --replace TEXT  replace every match with TEXT and print the result\n"
-    "  (neither)       print each line on which a match starts, with its number\n"
-    "  --newline       the newline of the pattern's ., ^, $ and \\l (default crlf)\n"
-    "  --bol-beg       whether ^ matches at the start of the text (default on)\n"
-    "  --eol-end       whether $ matches at the end of the text (default on)\n"
-    "  --codepage N    single-byte code page of pattern, text and output (default 1252)\n"
-    "Exit status: 0 when something matched (always with --replace), 1 when nothing\n"
-    "matched, 2 on an error.\n";
-
-struct UsageError {
-  std::string message;
-};
-
 struct Options {
   std::u16string newline = u"\r\n";
   bool bolMatchesBeg = true;
   bool eolMatchesEnd = true;
   int codePage = common::CodePage::kDefault;
-  enum class Mode { Grep, Matches, Replace } mode = Mode::Grep;
-  std::string replacement;
+  bool matches = false;
+  std::optional<std::string> replacement;
+  // Bytes, as the pattern and the replacement are decoded in the code page
+  // once it is known.
   std::string pattern;
-  std::optional<std::string> file;
+  std::optional<std::string> file;  // standard input when none
 };
 
-bool OnOff(const std::string& option, const std::string& value) {
-  if (value == "on") return true;
-  if (value == "off") return false;
-  throw UsageError{option + " takes on or off, not '" + value + "'"};
-}
-
-Options ParseArguments(int argc, char** argv) {
-  Options options;
-  std::vector<std::string> positional;
-  bool modeGiven = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
-      return argv[++i];
-    };
-    if (arg == "--") {
-      for (++i; i < argc; ++i) positional.emplace_back(argv[i]);
-    } else if (arg == "--newline") {
-      const auto v = value();
-      if (v == "crlf") options.newline = u"\r\n";
-      else if (v == "lf") options.newline = u"\n";
-      else if (v == "cr") options.newline = u"\r";
-      else throw UsageError{"--newline takes crlf, lf or cr, not '" + v + "'"};
-    } else if (arg == "--bol-beg") {
-      options.bolMatchesBeg = OnOff(arg, value());
-    } else if (arg == "--eol-end") {
-      options.eolMatchesEnd = OnOff(arg, value());
-    } else if (arg == "--codepage") {
-      const auto v = value();
-      char* end = nullptr;
-      const long number = std::strtol(v.c_str(), &end, 10);
-      if (v.empty() || *end || !common::CodePage::isSupported(static_cast<int>(number)))
-        throw UsageError{"unsupported code page '" + v + "'"};
-      options.codePage = static_cast<int>(number);
-    } else if (arg == "--matches" || arg == "--replace") {
-      if (modeGiven) throw UsageError{"give --matches or --replace, not both"};
-      modeGiven = true;
-      if (arg == "--matches") {
-        options.mode = Options::Mode::Matches;
-      } else {
-        options.mode = Options::Mode::Replace;
-        options.replacement = value();
-      }
-    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-      throw UsageError{"unknown option '" + arg + "'"};
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.empty()) throw UsageError{"no PATTERN given"};
-  if (positional.size() > 2) throw UsageError{"too many arguments"};
-  options.pattern = positional[0];
-  if (positional.size() == 2 && positional[1] != "-") options.file = positional[1];
-  return options;
+void Declare(commandline::CommandLine& commandLine, Options& options) {
+  using namespace commandline;
+  auto& command = commandLine.Root();
+  command.description(
+      "Searches FILE (or standard input) with PATTERN and prints each line on which a match "
+      "starts, with its number; --matches and --replace print otherwise.");
+  command.footer(
+      "Exit status: 0 when something matched (always with --replace), 1 when nothing matched, 2 "
+      "on an error.");
+  AddChoice(command, "--newline", options.newline,
+            {{"crlf", u"\r\n"}, {"lf", u"\n"}, {"cr", u"\r"}},
+            "the newline of the pattern's ., ^, $ and \\l (default crlf)");
+  AddChoice(command, "--bol-beg", options.bolMatchesBeg, {{"on", true}, {"off", false}},
+            "whether ^ matches at the start of the text (default on)");
+  AddChoice(command, "--eol-end", options.eolMatchesEnd, {{"on", true}, {"off", false}},
+            "whether $ matches at the end of the text (default on)");
+  AddCodePage(command, options.codePage,
+              "single-byte code page of pattern, text and output (default 1252)");
+  auto* matches = AddFlag(command, "--matches", options.matches,
+                          "print \"OFFSET LENGTH\" for every match (offsets from 1)");
+  auto* replace =
+      command
+          .add_option_function<std::string>(
+              "--replace", [&options](const std::string& text) { options.replacement = text; },
+              "replace every match with TEXT and print the result")
+          ->type_name("TEXT");
+  Exclusive(matches, replace, "give --matches or --replace, not both");
+  AddArguments(command, "PATTERN [FILE]",
+               "the pattern (after -- when it begins with -) and the file to search (standard "
+               "input when none is given, or -)",
+               [&options](const std::vector<std::string>& arguments) {
+                 if (arguments.empty()) throw UsageError{"no PATTERN given"};
+                 if (arguments.size() > 2) throw UsageError{"too many arguments"};
+                 options.pattern = arguments[0];
+                 if (arguments.size() == 2 && arguments[1] != "-") options.file = arguments[1];
+               });
 }
 
 // The subject as text: standard input, or the file decoded straight from its
@@ -173,49 +139,45 @@ int Run(const Options& options) {
   regex->BOLmatchesBeg(options.bolMatchesBeg);
   regex->EOLmatchesEnd(options.eolMatchesEnd);
   regex->Pattern(codePage.decode(options.pattern));
-  if (options.mode == Options::Mode::Matches && options.file) {
+  if (options.matches && options.file) {
     if (const auto literal = LiteralBytes(options))
       if (const auto status = LiteralMatches(*options.file, *literal)) return *status;
   }
   std::u16string subject = ReadSubject(options);
 
-  switch (options.mode) {
-    case Options::Mode::Matches: {
-      std::string out;
-      // The object takes the text over: a large file is not held twice.
-      bool found = duvidiv::FindFirstIn(*regex, std::move(subject));
-      const bool any = found;
-      while (found) {
-        out += std::to_string(regex->MatchOffset());
-        out += ' ';
-        out += std::to_string(regex->MatchLength());
-        out += '\n';
-        WriteWhenFull(out);
-        found = regex->FindNext();
-      }
-      Write(out);
-      return any ? 0 : 1;
+  if (options.matches) {
+    std::string out;
+    // The object takes the text over: a large file is not held twice.
+    bool found = duvidiv::FindFirstIn(*regex, std::move(subject));
+    const bool any = found;
+    while (found) {
+      out += std::to_string(regex->MatchOffset());
+      out += ' ';
+      out += std::to_string(regex->MatchLength());
+      out += '\n';
+      WriteWhenFull(out);
+      found = regex->FindNext();
     }
-    case Options::Mode::Replace: {
-      const auto replacement = codePage.decode(options.replacement);
-      bool found = regex->FindFirst(subject);
-      while (found) {
-        const bool empty = regex->MatchLength() == 0;
-        regex->Substitute(replacement);
-        if (empty) {
-          // Go on past the character that followed the empty match; otherwise
-          // the same empty match is found right after every insertion.
-          const auto following = regex->MatchOffset() + regex->MatchLength();
-          if (following > static_cast<std::int32_t>(regex->Text().size())) break;
-          regex->MatchOffset(following);
-        }
-        found = regex->FindNext();
+    Write(out);
+    return any ? 0 : 1;
+  }
+  if (options.replacement) {
+    const auto replacement = codePage.decode(*options.replacement);
+    bool found = regex->FindFirst(subject);
+    while (found) {
+      const bool empty = regex->MatchLength() == 0;
+      regex->Substitute(replacement);
+      if (empty) {
+        // Go on past the character that followed the empty match; otherwise
+        // the same empty match is found right after every insertion.
+        const auto following = regex->MatchOffset() + regex->MatchLength();
+        if (following > static_cast<std::int32_t>(regex->Text().size())) break;
+        regex->MatchOffset(following);
       }
-      Write(codePage.encode(regex->Text()));
-      return 0;
+      found = regex->FindNext();
     }
-    case Options::Mode::Grep:
-      break;
+    Write(codePage.encode(regex->Text()));
+    return 0;
   }
 
   // Lines end at CR LF, LF or CR; each line on which a match starts is printed
@@ -252,24 +214,10 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--") == 0) break;
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::puts("duvidiv 1.0.0");
-      return 0;
-    }
-  }
+  commandline::CommandLine commandLine("duvidiv", "1.0.0");
   Options options;
-  try {
-    options = ParseArguments(argc, argv);
-  } catch (const UsageError& e) {
-    std::fprintf(stderr, "duvidiv: %s\n%s", e.message.c_str(), kUsage);
-    return 2;
-  }
+  Declare(commandLine, options);
+  if (const auto status = commandLine.Parse({argv + 1, argv + argc})) return *status;
   try {
     return Run(options);
   } catch (const common::AutomationError& e) {

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "addin/class_registry.h"
 #include "addin/config_folder.h"
@@ -16,46 +18,15 @@
 #include "addin/installit.h"
 #include "addin/ui/script_display.h"
 #include "addin/ui/terminal_display.h"
+#include "cli/options.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
-#include "document_options.h"
-#include "usage_error.h"
+#include "exit_status.h"
+#include "project_options.h"
 #include "vbide/loader.h"
 
 namespace duzadediv6::cli {
-
-const char* const kWizardUsage =
-    "usage: duzadediv6 wizard [--script] [--codepage N] [PROJECT.vbp|GROUP.vbg]\n"
-    "\n"
-    "Opens the documentation wizard on the project, as the development environment\n"
-    "does: the add-in connects, its \"&Duzadediv\" entry of the Add-Ins menu is\n"
-    "clicked, and the add-in disconnects when the wizard closes. Without a project\n"
-    "the click reports \"No project selected\". A group opens its startup project.\n"
-    "  --script        read the wizard's line protocol from standard input and write\n"
-    "                  to standard output (the default when either is no terminal)\n"
-    "  --codepage N    single-byte code page of the sources and of the pages\n"
-    "                  (default 1252)\n"
-    "  --help, --version\n"
-    "On a terminal: Tab and the arrows move, Enter and Space press, Alt with the\n"
-    "underlined letter (or the letter alone outside a text box) presses a button,\n"
-    "Escape cancels, Ctrl-Q closes.\n"
-    "The footer comes from the setting Footer in section [User Settings] of\n"
-    "$XDG_CONFIG_HOME/duzadediv6/Duzadediv.ini (~/.config when unset).\n"
-    "Exit status: 0 when the wizard closed; 1 when the project could not be loaded;\n"
-    "2 for a wrong command line.\n";
-
-const char* const kInstallUsage =
-    "usage: duzadediv6 install [--script]\n"
-    "\n"
-    "Makes the add-in known for the current user: registers its classes\n"
-    "Duzadediv6.Connect and Duzadediv6.Installit in classes.ini, then writes\n"
-    "Duzadediv6.Connect=0 into section [Add-Ins32] of vbaddin.ini and the add-in's\n"
-    "friendly name into its class registration. Both files are in\n"
-    "$XDG_CONFIG_HOME/duzadediv6 (~/.config when unset). Each step shows its outcome\n"
-    "in a message box, or as a line of the script protocol with --script or when\n"
-    "standard input or output is no terminal.\n"
-    "Exit status: 0 when both steps succeeded; 1 otherwise; 2 for a wrong command line.\n";
 
 namespace {
 
@@ -67,6 +38,12 @@ std::unique_ptr<addin::ui::Display> MakeDisplay(bool script) {
 
 void PrintError(const common::AutomationError& error) {
   std::fprintf(stderr, "duzadediv6: %s\n", common::toUtf8(error.source() + u": " + error.description()).c_str());
+}
+
+void AddScriptOption(CLI::App& command, bool& script) {
+  commandline::AddFlag(command, "--script", script,
+                       "read the line protocol of the dialogs from standard input and write to "
+                       "standard output (the default when either is no terminal)");
 }
 
 bool Installed() {
@@ -83,43 +60,61 @@ bool Installed() {
 
 }  // namespace
 
-int RunWizardCommand(const std::vector<std::string>& args) {
-  bool script = false;
-  int codePage = common::CodePage::kDefault;
-  std::optional<std::string> project;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const auto& arg = args[i];
-    if (arg == "--script") {
-      script = true;
-    } else if (arg == "--codepage" || arg.rfind("--codepage=", 0) == 0) {
-      if (arg == "--codepage" && i + 1 >= args.size()) throw UsageError{"--codepage needs a value"};
-      codePage = CodePageNumber(arg == "--codepage" ? args[++i] : arg.substr(11));
-    } else if (arg == "--") {
-      if (i + 2 < args.size()) throw UsageError{"give one project"};
-      if (i + 1 < args.size()) project = args[i + 1];
-      break;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError{"unknown option '" + arg + "'"};
-    } else if (project) {
-      throw UsageError{"give one project"};
-    } else {
-      project = arg;
-    }
-  }
-  common::setActiveCodePage(codePage);
+CLI::App& AddWizardCommand(commandline::CommandLine& commandLine, WizardOptions& options) {
+  auto& command = commandLine.AddCommand("wizard", "opens the documentation wizard on a project");
+  command.description(
+      "Opens the documentation wizard on the project, as the development environment does: the "
+      "add-in connects, its \"&Duzadediv\" entry of the Add-Ins menu is clicked, and the add-in "
+      "disconnects when the wizard closes. Without a project the click reports \"No project "
+      "selected\". A group opens its startup project.");
+  command.footer(
+      "On a terminal: Tab and the arrows move, Enter and Space press, Alt with the underlined "
+      "letter (or the letter alone outside a text box) presses a button, Escape cancels, Ctrl-Q "
+      "closes.\n"
+      "The footer comes from the setting Footer in section [User Settings] of "
+      "$XDG_CONFIG_HOME/duzadediv6/Duzadediv.ini (~/.config when unset).\n"
+      "Exit status: 0 when the wizard closed; 1 when the project could not be loaded; 2 for a "
+      "wrong command line.");
+  AddScriptOption(command, options.script);
+  AddCodePageOption(command, options.codePage);
+  AddProjectArgument(command, false, [&options](std::filesystem::path project) {
+    options.project = std::move(project);
+  });
+  return command;
+}
+
+CLI::App& AddInstallCommand(commandline::CommandLine& commandLine, InstallOptions& options) {
+  auto& command = commandLine.AddCommand("install", "makes the add-in known for the current user");
+  command.description(
+      "Makes the add-in known for the current user: registers its classes Duzadediv6.Connect and "
+      "Duzadediv6.Installit in classes.ini, then writes Duzadediv6.Connect=0 into section "
+      "[Add-Ins32] of vbaddin.ini and the add-in's friendly name into its class registration. "
+      "Both files are in $XDG_CONFIG_HOME/duzadediv6 (~/.config when unset). Each step shows its "
+      "outcome in a message box, or as a line of the script protocol with --script or when "
+      "standard input or output is no terminal.");
+  command.footer(
+      "Exit status: 0 when both steps succeeded; 1 otherwise; 2 for a wrong command line.");
+  AddScriptOption(command, options.script);
+  return command;
+}
+
+int RunWizardCommand(const WizardOptions& options) {
+  common::setActiveCodePage(options.codePage);
 
   std::shared_ptr<vbide::VBE> projects;
   try {
-    if (project)
-      projects = vbide::LoadEnvironment(*project, codePage, [](const vbide::Warning& warning) {
-        std::fprintf(stderr, "duzadediv6: warning: %s\n", common::toUtf8(warning.text()).c_str());
-      });
+    if (options.project)
+      projects = vbide::LoadEnvironment(
+          *options.project, options.codePage, [](const vbide::Warning& warning) {
+            std::fprintf(stderr, "duzadediv6: warning: %s\n",
+                         common::toUtf8(warning.text()).c_str());
+          });
   } catch (const common::AutomationError& error) {
     PrintError(error);
     return kExitError;
   }
 
-  const auto display = MakeDisplay(script);
+  const auto display = MakeDisplay(options.script);
   const addin::ui::DisplayScope scope(*display);
   const auto host = std::make_shared<addin::Host>(projects);
   const auto connect = std::make_shared<addin::Connect>();
@@ -131,19 +126,14 @@ int RunWizardCommand(const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-int RunInstallCommand(const std::vector<std::string>& args) {
-  bool script = false;
-  for (const auto& arg : args) {
-    if (arg == "--script") script = true;
-    else throw UsageError{"install takes no argument '" + arg + "'"};
-  }
+int RunInstallCommand(const InstallOptions& options) {
   try {
     addin::RegisterServer();
   } catch (const common::AutomationError& error) {
     PrintError(error);
   }
   {
-    const auto display = MakeDisplay(script);
+    const auto display = MakeDisplay(options.script);
     const addin::ui::DisplayScope scope(*display);
     addin::Installit().Install();
   }

@@ -2,17 +2,30 @@
 // runs it, and the registration of the add-in.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <filesystem>
+#include <optional>
+
+#include "cli/command_line.h"
+#include "common/codepage.h"
 
 namespace duzadediv6::cli {
 
-extern const char* const kWizardUsage;
-extern const char* const kInstallUsage;
+struct WizardOptions {
+  bool script = false;  // the line protocol even on a terminal
+  int codePage = common::CodePage::kDefault;
+  std::optional<std::filesystem::path> project;  // none: the wizard finds no project selected
+};
 
-// Each runs with the arguments after the subcommand name and returns the
-// exit status; a wrong command line raises UsageError.
-int RunWizardCommand(const std::vector<std::string>& args);
-int RunInstallCommand(const std::vector<std::string>& args);
+struct InstallOptions {
+  bool script = false;
+};
+
+// Declare the commands, reading into `options`.
+CLI::App& AddWizardCommand(commandline::CommandLine& commandLine, WizardOptions& options);
+CLI::App& AddInstallCommand(commandline::CommandLine& commandLine, InstallOptions& options);
+
+// Each returns the exit status.
+int RunWizardCommand(const WizardOptions& options);
+int RunInstallCommand(const InstallOptions& options);
 
 }  // namespace duzadediv6::cli

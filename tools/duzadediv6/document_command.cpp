@@ -5,21 +5,23 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "addin/settings.h"
+#include "common/charset.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
 #include "console.h"
-#include "document_options.h"
+#include "exit_status.h"
 #include "page_claims.h"
+#include "project_documents.h"
 #include "publish/page_name.h"
 #include "publish/qm_engine.h"
-#include "usage_error.h"
 #include "vbide/loader.h"
 
 namespace duzadediv6::cli {
@@ -80,6 +82,13 @@ std::vector<fs::path> ProjectFiles(const fs::path& file, int codePage,
   return projects;
 }
 
+// The names of pages as their files are named: a double-byte code page's
+// names are files of their real characters.
+std::vector<std::u16string> FileNames(std::vector<std::u16string> pages) {
+  for (auto& page : pages) page = common::activeCharset().unicodeOf(page);
+  return pages;
+}
+
 // What a run that stopped on an error left unwritten: the page the error
 // names and those after it, or all of them when it stopped before writing.
 std::u16string UnwrittenText(const common::AutomationError& error,
@@ -114,6 +123,7 @@ class ProjectRun {
                 const std::u16string& footer, const fs::path& folder) {
     QmEngine engine;
     engine.DeveloperDocs(options.developer);
+    engine.WritesPages(options.formats.html);
     if (options.jobs) engine.Threads(*options.jobs);
     engine.FooterHTML(footer);
     engine.PublishPath(PathText(folder));
@@ -144,35 +154,51 @@ class ProjectRun {
                              ? std::u16string()
                              : u" (while reading the component " + scanning_ + u")";
       console_.Message(ErrorText(error) + where);
-      console_.Message(u"duzadediv6: " + UnwrittenText(error, engine.PageNames(),
+      console_.Message(u"duzadediv6: " + UnwrittenText(error, FileNames(engine.PageNames()),
                                                        writing_));
       return false;
     }
-    if (!projectPageFailed_) {
-      console_.ClearStatus();
-      const auto page = folder / common::toUtf8(PageFileName(project->Name(), u"prj"));
-      std::printf("%s\n", page.string().c_str());
-      std::fflush(stdout);
+    if (options.formats.html && !projectPageFailed_)
+      PrintPath(folder / common::toUtf8(FileNames({PageFileName(project->Name(), u"prj")})[0]));
+    if (options.formats.json) {
+      try {
+        const auto fileName = model::ProjectDocumentName(project->Name());
+        claims_.Claim(fileName, owner);
+        document_ = WriteProjectDocument(folder, *project, engine);
+        PrintPath(folder / common::toUtf8(*document_));
+      } catch (const common::AutomationError& error) {
+        console_.Message(ErrorText(error));
+        return false;
+      }
     }
     return true;
   }
+
+  // The file name of the project's JSON document, once it was written.
+  const std::optional<std::u16string>& DocumentName() const { return document_; }
 
   // Whether a page that the run should have written is missing.
   bool Incomplete() const { return projectPageFailed_ || pageRefused_; }
 
  private:
+  void PrintPath(const fs::path& path) {
+    console_.ClearStatus();
+    std::printf("%s\n", path.string().c_str());
+    std::fflush(stdout);
+  }
+
   Console& console_;
   PageClaims& claims_;
   bool projectPageFailed_ = false;
   bool pageRefused_ = false;
   bool writing_ = false;  // the engine has begun to write pages
   std::u16string scanning_;  // the component last broken down
+  std::optional<std::u16string> document_;
 };
 
 }  // namespace
 
-int RunDocumentCommand(const std::vector<std::string>& args) {
-  const auto options = ParseDocumentOptions(args);
+int RunDocumentCommand(const DocumentOptions& options) {
   common::setActiveCodePage(options.codePage);
   Console console(Console::Detect(options.quiet, options.verbose));
   // Loading steps over what it cannot read (a missing or unreadable
@@ -200,6 +226,7 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
   PageClaims claims;
   bool failed = false;
   bool incomplete = false;
+  std::vector<model::GroupEntry> documents;
   for (const auto& file : projects) {
     if (projects.size() > 1) console.Heading(u"Project " + PathText(file));
     try {
@@ -208,6 +235,20 @@ int RunDocumentCommand(const std::vector<std::string>& args) {
       ProjectRun run(console, claims);
       failed = !run.Document(project, options, footer, folder) || failed;
       incomplete = run.Incomplete() || incomplete;
+      if (run.DocumentName())
+        documents.push_back(
+            model::GroupEntry{common::activeCharset().unicodeOf(project->Name()),
+                                              *run.DocumentName(), project->FileName()});
+    } catch (const common::AutomationError& error) {
+      console.Message(ErrorText(error));
+      failed = true;
+    }
+  }
+  if (options.formats.json && vbide::IsGroupFile(options.project)) {
+    try {
+      const auto path = WriteGroupDocument(folder, options.project, options.developer, documents);
+      console.ClearStatus();
+      std::printf("%s\n", path.string().c_str());
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));
       failed = true;

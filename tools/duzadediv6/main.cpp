@@ -1,23 +1,25 @@
 // duzadediv6: documents Visual Basic 6 projects as HTML pages.
 //
-// The first argument may name a subcommand (document, wizard, install);
-// without one the command documents the project it is given ("duzadediv6 PROJECT.vbp" is
-// "duzadediv6 document PROJECT.vbp").
+// The first argument may name a command (document, wizard, install); without
+// one the command documents the project it is given ("duzadediv6 PROJECT.vbp"
+// is "duzadediv6 document PROJECT.vbp").
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <string>
-#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "addin_commands.h"
+#include "cli/command_line.h"
 #include "common/error.h"
 #include "common/text.h"
 #include "document_command.h"
 #include "document_options.h"
+#include "exit_status.h"
 #include "publish/unfinished_pages.h"
-#include "usage_error.h"
 
 #ifndef DUZADEDIV6_VERSION
 #define DUZADEDIV6_VERSION "unknown"
@@ -26,19 +28,6 @@
 namespace {
 
 using namespace duzadediv6::cli;
-
-struct Subcommand {
-  std::string_view name;
-  int (*run)(const std::vector<std::string>& args);
-  const char* usage;
-};
-
-const Subcommand kSubcommands[] = {
-    {"document", RunDocumentCommand, kDocumentUsage},
-    {"wizard", RunWizardCommand, kWizardUsage},
-    {"install", RunInstallCommand, kInstallUsage},
-};
-const Subcommand& kDefault = kSubcommands[0];
 
 // An interrupted run removes the temporary file of the page it was writing,
 // then ends as the signal would have ended it.
@@ -60,38 +49,25 @@ void HandleInterruptions() {
   }
 }
 
-bool Asks(const std::vector<std::string>& args, std::string_view option) {
-  for (const auto& arg : args) {
-    if (arg == "--") return false;
-    if (arg == option) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const Subcommand* command = &kDefault;
-  for (const auto& subcommand : kSubcommands) {
-    if (!args.empty() && args.front() == subcommand.name) {
-      command = &subcommand;
-      args.erase(args.begin());
-    }
-  }
-  if (Asks(args, "--help") || Asks(args, "-h")) {
-    std::fputs(command->usage, stdout);
-    return kExitOk;
-  }
-  if (Asks(args, "--version")) {
-    std::puts("duzadediv6 " DUZADEDIV6_VERSION);
-    return kExitOk;
-  }
+  commandline::CommandLine commandLine("duzadediv6", DUZADEDIV6_VERSION);
+  DocumentOptions document;
+  WizardOptions wizard;
+  InstallOptions install;
+  // Each command with what runs it once the command line has filled its options.
+  const std::pair<const CLI::App*, std::function<int()>> commands[] = {
+      {&AddDocumentCommand(commandLine, document), [&] { return RunDocumentCommand(document); }},
+      {&AddWizardCommand(commandLine, wizard), [&] { return RunWizardCommand(wizard); }},
+      {&AddInstallCommand(commandLine, install), [&] { return RunInstallCommand(install); }},
+  };
+  if (const auto status = commandLine.Parse({argv + 1, argv + argc})) return *status;
+
   HandleInterruptions();
   try {
-    return command->run(args);
-  } catch (const UsageError& error) {
-    std::fprintf(stderr, "duzadediv6: %s\n%s", error.message.c_str(), command->usage);
+    for (const auto& [command, run] : commands)
+      if (command == &commandLine.Chosen()) return run();
     return kExitUsage;
   } catch (const common::AutomationError& error) {
     // An error that no step of the command expected still ends it with a

@@ -78,12 +78,18 @@ class QmEngine {
   void FooterHTML(std::u16string html) { footerHTML_ = std::move(html); }
   // The breakdowns of a group by its BrkType; null for any other number.
   const BreakdownList* Breakdowns(std::int32_t brkType) const;
+  // The breakdowns of every group, in the order in which pages are written.
+  BreakdownList AllBreakdowns() const;
   // How many threads a run uses: 1 does everything on the calling thread;
   // more build breakdowns ahead of the run on helper threads. The results and
   // the order of the events are the same either way, and events are always
   // raised on the calling thread. One per processor unless set; 0 counts as 1.
   unsigned Threads() const noexcept { return threads_; }
   void Threads(unsigned count);
+  // Whether Execute writes the pages (the default), or ends after the
+  // breakdowns for a caller that only reads them through Breakdowns.
+  bool WritesPages() const noexcept { return writesPages_; }
+  void WritesPages(bool flag) noexcept { writesPages_ = flag; }
 
   // One whole run over vbp; nothing when vbp is null or a run is in
   // progress. Errors of the object model, of a breakdown or of a page reach
@@ -145,6 +151,7 @@ class QmEngine {
   bool documentDocuments_ = true;
   bool developerDocs_ = true;
   bool isRunning_ = false;
+  bool writesPages_ = true;
   unsigned threads_;
   std::u16string publishPath_;
   std::u16string footerHTML_;

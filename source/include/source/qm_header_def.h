@@ -4,10 +4,12 @@
 // interfaces and event sources.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/keyed_collection.h"
 #include "source/numbered_list.h"
@@ -16,6 +18,19 @@
 #include "source/qm_var_def.h"
 
 namespace duzadediv6 {
+
+// Where the header found what it lists: 0-based offsets into Definition, one
+// for each entry of a collection, in its order. A variable has the offset of
+// its declaration statement, an external routine that of its Declare
+// statement (after its documentation block).
+struct HeaderPlaces {
+  static constexpr std::size_t kNone = std::u16string::npos;
+  std::size_t block = kNone;  // the header's documentation block
+  std::vector<std::size_t> constants;
+  std::vector<std::size_t> interfaces;
+  std::vector<std::size_t> declares;
+  std::vector<std::size_t> variables;
+};
 
 class QmHeaderDef {
  public:
@@ -62,6 +77,8 @@ class QmHeaderDef {
   // The first "@copyright" text.
   const std::u16string& Copyright() const noexcept { return copyright_; }
 
+  const HeaderPlaces& Places() const noexcept { return places_; }
+
  private:
   void StateChanged(std::u16string_view msg) const;
   void ParseComment(std::u16string_view text);
@@ -87,6 +104,7 @@ class QmHeaderDef {
   std::u16string copyright_;
   std::u16string definition_;
   std::u16string commentText_;
+  HeaderPlaces places_;
 };
 
 }  // namespace duzadediv6

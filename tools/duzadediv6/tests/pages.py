@@ -45,10 +45,10 @@ class PageParser(html.parser.HTMLParser):
             self._text += data
 
 
-def parse(path):
+def parse(path, encoding="cp1252"):
     """The parsed page; its bytes are read in the pages' code page."""
     with open(path, "rb") as f:
-        text = f.read().decode("cp1252")
+        text = f.read().decode(encoding)
     parser = PageParser()
     parser.feed(text)
     parser.close()
@@ -57,13 +57,13 @@ def parse(path):
     return parser
 
 
-def link_problems(folder):
+def link_problems(folder, encoding="cp1252"):
     """Links of the pages in folder that lead nowhere. Links between pages must
     name a page that was written; links inside a page an anchor on it, except
     the "[events]" link of a variable whose events have no handler."""
     problems = []
     for name in sorted(os.listdir(folder)):
-        page = parse(os.path.join(folder, name))
+        page = parse(os.path.join(folder, name), encoding)
         for href, text in page.links:
             if href.startswith("#"):
                 if href[1:] not in page.anchors and text != "[events]":

@@ -1,0 +1,25 @@
+// Fills the model of a project from a documentation run: the project as the
+// object model gives it and the breakdowns the engine made of its components.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "model/project_model.h"
+#include "source/qm_break_down.h"
+#include "vbide/project.h"
+
+namespace duzadediv6::model {
+
+// The components are those of breakdowns, in project order; the pages of the
+// same run show exactly these. Developer documentation keeps every member the
+// breakdowns hold. User documentation keeps what user pages show: public
+// procedures (the breakdowns hold no others) and public variables, the event
+// sources that a public variable or a listed handler shows, and no controls,
+// constants, Declare statements or references. Errors of the object model
+// reach the caller, except while the controls are walked, where a control
+// that cannot be read is left out, as the breakdown leaves it out.
+Project BuildProjectModel(const vbide::VBProject& project,
+                          std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer);
+
+}  // namespace duzadediv6::model

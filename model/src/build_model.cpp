@@ -1,0 +1,52 @@
+#include "model/build_model.h"
+
+#include <unordered_map>
+
+#include "component_model.h"
+#include "source_texts.h"
+#include "vbide/collection.h"
+#include "vbide/component.h"
+#include "vbide/reference.h"
+
+namespace duzadediv6::model {
+
+namespace {
+
+std::vector<Reference> ReferencesOf(const vbide::VBProject& project) {
+  std::vector<Reference> references;
+  for (const auto& r : *project.References())
+    references.push_back(Reference{r->Name(), r->Description(), r->Major(), r->Minor(), r->Type(),
+                                   r->BuiltIn(), r->IsBroken(), r->Guid(), r->FullPath()});
+  return references;
+}
+
+}  // namespace
+
+Project BuildProjectModel(const vbide::VBProject& project,
+                          std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer) {
+  Project model;
+  model.developer = developer;
+  model.name = project.Name();
+  model.description = project.Description();
+  model.type = project.Type();
+  model.fileName = project.FileName();
+  model.buildFileName = project.BuildFileName();
+  model.helpFile = project.HelpFile();
+  model.startMode = project.StartMode();
+  model.compatibleServer = project.CompatibleOLEServer();
+  if (developer) model.references = ReferencesOf(project);
+
+  std::unordered_map<const vbide::VBComponent*, const QmBreakDown*> byComponent;
+  for (const auto& breakdown : breakdowns)
+    if (breakdown && breakdown->Component())
+      byComponent.emplace(breakdown->Component().get(), breakdown.get());
+  for (const auto& component : *project.VBComponents()) {
+    const auto found = byComponent.find(component.get());
+    if (found != byComponent.end())
+      model.components.push_back(BuildComponentModel(*found->second, developer));
+  }
+  DecodeSourceTexts(model, common::activeCharset());
+  return model;
+}
+
+}  // namespace duzadediv6::model

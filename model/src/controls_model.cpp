@@ -1,0 +1,83 @@
+#include "controls_model.h"
+
+#include <optional>
+
+#include "common/error.h"
+#include "source/qm_globals.h"
+#include "vbide/control.h"
+#include "vbide/designer.h"
+
+namespace duzadediv6::model {
+
+namespace {
+
+using ControlCollection = vbide::Collection<vbide::VBControl>;
+
+// The control's own entry; nullopt when it has no readable name.
+std::optional<Control> EntryOf(const vbide::VBControl& control, std::optional<std::size_t> parent) {
+  try {
+    const auto properties = control.Properties();
+    if (!properties) return std::nullopt;
+    Control entry;
+    entry.name = properties->Item(u"Name")->Value().toText(kErrorSource);
+    entry.type = control.ClassName();
+    entry.parent = parent;
+    entry.line = control.FileLine();
+    try {
+      entry.index = properties->Item(u"Index")->Value().toLong(kErrorSource);
+    } catch (const common::AutomationError&) {
+      // Not an element of a control array.
+    }
+    return entry;
+  } catch (const common::AutomationError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::vector<Control> ControlsOf(const vbide::VBComponent& component) {
+  std::vector<Control> controls;
+  const auto designer = component.Designer();
+  if (!designer) return controls;
+  // The walk keeps its own stack, so that no nesting is too deep for it.
+  struct Level {
+    std::shared_ptr<ControlCollection> controls;
+    std::int32_t count;
+    std::optional<std::size_t> parent;
+    std::int32_t next = 1;
+  };
+  std::vector<Level> stack;
+  // Steps into a collection of controls; one that cannot be read is left out.
+  auto enter = [&](auto contents, std::optional<std::size_t> parent) {
+    try {
+      auto inner = contents();
+      const auto count = inner ? inner->Count() : 0;
+      if (count > 0) stack.push_back(Level{std::move(inner), count, parent});
+    } catch (const common::AutomationError&) {
+    }
+  };
+  enter([&] { return designer->VBControls(); }, std::nullopt);
+  while (!stack.empty()) {
+    auto& level = stack.back();
+    if (level.next > level.count) {
+      stack.pop_back();
+      continue;
+    }
+    std::shared_ptr<vbide::VBControl> control;
+    try {
+      control = level.controls->Item(level.next++);
+    } catch (const common::AutomationError&) {
+      // A control that cannot be had is left out.
+    }
+    if (!control) continue;
+    const auto parent = level.parent;
+    auto entry = EntryOf(*control, parent);
+    if (!entry) continue;
+    controls.push_back(std::move(*entry));
+    enter([&] { return control->ContainedVBControls(); }, controls.size() - 1);
+  }
+  return controls;
+}
+
+}  // namespace duzadediv6::model
