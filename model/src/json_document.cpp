@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_pieces.h"
 #include "json_text.h"
 
 namespace duzadediv6::model {
@@ -156,15 +157,29 @@ std::u16string GroupDocumentName(std::u16string_view groupName) {
   return std::u16string(groupName) + u"_grp.json";
 }
 
-std::string ProjectJson(const Project& p) {
-  return Dump(DocumentJson(
+DocumentFrame ProjectFrame(const Project& p) {
+  auto text = Dump(DocumentJson(
       kProjectSchemaId, p.developer, "project",
       Object(10)("name", Text(p.name))("description", Text(p.description))("type", p.type)(
           "fileName", Text(p.fileName))("buildFileName", Text(p.buildFileName))(
           "helpFile", Text(p.helpFile))("startMode", p.startMode)(
           "compatibleServer", Text(p.compatibleServer))(
-          "references", ListOf(p.references, ReferenceJson))(
-          "components", ListOf(p.components, ComponentJson))));
+          "references", ListOf(p.references, ReferenceJson))("components", Json::array())));
+  // The components are the last field of the project, itself the last field
+  // of the document: the text ends with their empty list and two braces.
+  constexpr std::string_view kEnd = "[]}}\n";
+  return {text.substr(0, text.size() - kEnd.size() + 1), std::string(kEnd.substr(1))};
+}
+
+std::string ComponentText(const Component& component) { return ComponentJson(component).dump(); }
+
+std::string ProjectJson(const Project& p) {
+  auto [text, tail] = ProjectFrame(p);
+  for (std::size_t i = 0; i < p.components.size(); ++i) {
+    if (i > 0) text += ',';
+    text += ComponentText(p.components[i]);
+  }
+  return text += tail;
 }
 
 std::string GroupJson(std::u16string_view name, std::u16string_view file, bool developer,

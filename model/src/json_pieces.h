@@ -1,0 +1,23 @@
+// A project's document in pieces: the frame around its list of components,
+// and each component's JSON text. The frame's head, the components' texts
+// separated by commas, and its tail make ProjectJson's text.
+#pragma once
+
+#include <string>
+
+#include "model/project_model.h"
+
+namespace duzadediv6::model {
+
+struct DocumentFrame {
+  std::string head;  // up to the opening bracket of the components
+  std::string tail;  // from their closing bracket to the end
+};
+
+// The frame of the project's document; its components are not read.
+DocumentFrame ProjectFrame(const Project& project);
+
+// The component's object in the document.
+std::string ComponentText(const Component& component);
+
+}  // namespace duzadediv6::model
