@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "json_fields.h"
 #include "model/project_model.h"
 
 namespace duzadediv6::model {
@@ -17,7 +18,15 @@ struct DocumentFrame {
 // The frame of the project's document; its components are not read.
 DocumentFrame ProjectFrame(const Project& project);
 
-// The component's object in the document.
-std::string ComponentText(const Component& component);
+// Writes components' objects in the document, one after another. The tree
+// of the last is kept and written over by the next, so that its objects,
+// lists and strings serve again (see json_fields.h).
+class ComponentWriter {
+ public:
+  std::string Text(const Component& component);
+
+ private:
+  Json tree_;
+};
 
 }  // namespace duzadediv6::model

@@ -19,10 +19,11 @@ class PieceMaker {
  public:
   PieceMaker(std::size_t count, unsigned threads, const PieceWork& work)
       : work_(work), slots_(count), window_(kAheadPerThread * threads) {
-    const auto helpers = std::min<std::size_t>(threads - 1, count);
+    const auto helpers = static_cast<unsigned>(std::min<std::size_t>(threads - 1, count));
     helpers_.reserve(helpers);
     try {
-      for (std::size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
+      for (unsigned thread = 1; thread <= helpers; ++thread)
+        helpers_.emplace_back([this, thread] { Help(thread); });
     } catch (const std::system_error&) {
       // Fewer helpers than asked for make the same pieces.
     }
@@ -54,7 +55,7 @@ class PieceMaker {
     bool made = false;
   };
 
-  void Help() {
+  void Help(unsigned thread) {
     try {
       if (work_.prepareHelper) work_.prepareHelper();
     } catch (...) {
@@ -62,7 +63,7 @@ class PieceMaker {
     }
     std::unique_lock lock(mutex_);
     while (!stopping_ && next_ < slots_.size()) {
-      if (!MakeNext(lock)) changed_.wait(lock);
+      if (!MakeNext(lock, thread)) changed_.wait(lock);
     }
   }
 
@@ -70,7 +71,7 @@ class PieceMaker {
   Slot Await(std::size_t position) {
     std::unique_lock lock(mutex_);
     while (!slots_[position].made) {
-      if (!MakeNext(lock)) changed_.wait(lock);
+      if (!MakeNext(lock, 0)) changed_.wait(lock);
     }
     Slot slot = std::move(slots_[position]);
     taken_ = position + 1;
@@ -81,13 +82,13 @@ class PieceMaker {
 
   // Claims the next piece and makes it without the lock; false when none
   // may be made now (all claimed, or the window ahead is full).
-  bool MakeNext(std::unique_lock<std::mutex>& lock) {
+  bool MakeNext(std::unique_lock<std::mutex>& lock, unsigned thread) {
     if (stopping_ || next_ == slots_.size() || next_ >= taken_ + window_) return false;
     const std::size_t position = next_++;
     lock.unlock();
     Slot made;
     try {
-      made.piece = work_.make(position);
+      made.piece = work_.make(position, thread);
     } catch (...) {
       made.error = std::current_exception();
     }

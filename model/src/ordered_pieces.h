@@ -18,8 +18,10 @@ struct PieceWork {
   // Run once on each helper thread before it makes a piece; a helper whose
   // preparation raises makes nothing, and the other threads make its share.
   std::function<void()> prepareHelper;
-  // Makes the piece at a position; may run on any of the threads.
-  std::function<std::string(std::size_t position)> make;
+  // Makes the piece at a position, on any of the threads: thread is 0 for
+  // the calling thread, 1 up to threads - 1 for the helpers, so that each
+  // can keep a workspace of its own.
+  std::function<std::string(std::size_t position, unsigned thread)> make;
   // Takes the piece at a position, on the calling thread, in order.
   std::function<void(std::size_t position, std::string piece)> take;
 };

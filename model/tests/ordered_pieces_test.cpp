@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -22,11 +24,19 @@ TEST(OrderedPieces, EveryPieceIsTakenOnceInOrderOnAnyNumberOfThreads) {
       std::atomic<std::size_t> made{0};
       std::atomic<std::size_t> mostAhead{0};
       std::vector<std::string> taken;
+      std::mutex mutex;
+      std::map<unsigned, std::thread::id> workspaces;
       MakeInOrder(count, threads,
                   PieceWork{.prepareHelper = {},
                             .make =
-                                [&](std::size_t position) {
+                                [&](std::size_t position, unsigned thread) {
                                   ++made;
+                                  // Each workspace serves one thread only.
+                                  EXPECT_LT(thread, std::max(1u, threads));
+                                  const std::lock_guard lock(mutex);
+                                  const auto [it, fresh] = workspaces.try_emplace(
+                                      thread, std::this_thread::get_id());
+                                  EXPECT_TRUE(fresh || it->second == std::this_thread::get_id());
                                   return PieceAt(position);
                                 },
                             .take =
@@ -62,7 +72,7 @@ TEST(OrderedPieces, TheFirstErrorInOrderReachesTheCallerAfterThePiecesBeforeIt) 
             40, threads,
             PieceWork{.prepareHelper = {},
                       .make =
-                          [&](std::size_t position) {
+                          [&](std::size_t position, unsigned) {
                             if (!c.inTake && fails(position))
                               throw std::runtime_error("piece " + std::to_string(position));
                             return PieceAt(position);
@@ -88,7 +98,7 @@ TEST(OrderedPieces, HelpersThatCannotPrepareLeaveTheWorkToTheCaller) {
   MakeInOrder(30, 4,
               PieceWork{.prepareHelper = [] { throw std::runtime_error("no patterns"); },
                         .make =
-                            [&](std::size_t position) {
+                            [&](std::size_t position, unsigned) {
                               EXPECT_EQ(std::this_thread::get_id(), caller);
                               return PieceAt(position);
                             },
