@@ -29,11 +29,20 @@ std::size_t Utf8Length(std::u16string_view text) {
 }  // namespace
 
 void assignUtf8(std::string& out, std::u16string_view text) {
-  // Sized first and written in place: texts are mostly ASCII, and a check of
-  // the room for every byte would cost more than the conversion itself.
-  out.resize(Utf8Length(text));
-  char* p = out.data();
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  // Written in place into room of the right size: texts are mostly ASCII,
+  // copied in one pass, and the first character beyond ASCII sizes the rest.
+  // A check of the room for every byte would cost more than the conversion.
+  out.resize(text.size());
+  char* const ascii = out.data();
+  std::size_t i = 0;
+  while (i < text.size() && text[i] < 0x80) {
+    ascii[i] = static_cast<char>(text[i]);
+    ++i;
+  }
+  if (i == text.size()) return;
+  out.resize(i + Utf8Length(text.substr(i)));
+  char* p = out.data() + i;
+  for (; i < text.size(); ++i) {
     char32_t c = text[i];
     if (c < 0x80) {
       *p++ = static_cast<char>(c);
