@@ -64,7 +64,8 @@ Project BuildProjectModel(const vbide::VBProject& project,
   auto model = ProjectWithoutComponents(project, developer);
   const auto components = ComponentBreakdowns(project, breakdowns);
   model.components.reserve(components.size());
-  for (const auto* breakdown : components) model.components.push_back(ComponentModel(*breakdown, developer));
+  for (const auto* breakdown : components)
+    model.components.push_back(ComponentModel(*breakdown, developer));
   return model;
 }
 

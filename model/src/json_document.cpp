@@ -46,7 +46,9 @@ void FillProcedure(Json& value, const Procedure& p) {
       .Text("returnType", p.returnType)
       .List("parameters", p.parameters, FillParameter);
   AddDocumentation(fields, p.doc);
-  fields.Number("startLine", p.startLine).Number("bodyLine", p.bodyLine).Number("endLine", p.endLine);
+  fields.Number("startLine", p.startLine)
+      .Number("bodyLine", p.bodyLine)
+      .Number("endLine", p.endLine);
 }
 
 void FillDeclare(Json& value, const Declare& d) {
@@ -200,7 +202,10 @@ std::string ProjectJson(const Project& p) {
 std::string GroupJson(std::u16string_view name, std::u16string_view file, bool developer,
                       std::span<const GroupEntry> projects) {
   const auto entry = [](Json& value, const GroupEntry& e) {
-    Fields(value, 3).Text("name", e.name).Text("document", e.document).Text("projectFile", e.projectFile);
+    Fields(value, 3)
+        .Text("name", e.name)
+        .Text("document", e.document)
+        .Text("projectFile", e.projectFile);
   };
   const auto group = [&](Json& value, std::span<const GroupEntry> entries) {
     Fields(value, 3).Text("name", name).Text("file", file).List("projects", entries, entry);

@@ -103,9 +103,10 @@ class Fields {
  private:
   Json::object_t& Items() { return object_.get_ref<Json::object_t&>(); }
 
-  // The value of the next field, which is to have key. The fields are
-  // appended without the look-up that inserting by key costs; their keys
-  // differ by construction.
+  // The value of the next field, which is to have key: the one the object
+  // had at that place with that key, or a new field in place of what it had
+  // there and after. Fields are reached by place, without the look-up that
+  // inserting by key costs; an object's keys differ by construction.
   Json& Next(const char* key) {
     auto& items = Items();
     // ordered_map's [] looks keys up; the field is reached by its place.
