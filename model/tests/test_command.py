@@ -12,7 +12,7 @@ import warnings
 import jsonschema
 
 import duzadediv6
-from documents import EXAMPLE, ROOT, projects, schema
+from documents import EXAMPLE, ROOT, TOOL_ENV, projects, schema
 
 TOOL = os.environ["DUZADEDIV6"]
 GROUP = os.path.join(ROOT, "tools", "duzadediv6", "tests", "fixtures", "group", "Shelves.vbg")
@@ -20,7 +20,7 @@ GENERATOR = os.path.join(ROOT, "bench", "generate_project.py")
 
 
 def run(*args):
-    return subprocess.run([TOOL, "--quiet", *args], capture_output=True, text=True)
+    return subprocess.run([TOOL, "--quiet", *args], capture_output=True, text=True, env=TOOL_ENV)
 
 
 def read_json(path):
