@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "addin/settings.h"
+#include "model/build_model.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -21,6 +22,7 @@
 #include "project_documents.h"
 #include "publish/page_name.h"
 #include "publish/qm_engine.h"
+#include "site_files.h"
 #include "vbide/loader.h"
 
 namespace duzadediv6::cli {
@@ -152,22 +154,29 @@ class ProjectRun {
     }
     if (options.formats.html && !projectPageFailed_)
       PrintPath(folder / common::toUtf8(PageFileName(project->Name(), u"prj")));
-    if (options.formats.json) {
-      try {
-        const auto fileName = model::ProjectDocumentName(project->Name());
-        claims_.Claim(fileName, owner);
-        document_ = WriteProjectDocument(folder, *project, engine);
+    const bool site = options.formats.html && !options.noSite;
+    if (!options.formats.json && !site) return true;
+    try {
+      auto model = model::BuildProjectModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs());
+      if (options.formats.json) {
+        claims_.Claim(model::ProjectDocumentName(model.name), owner);
+        document_ = WriteProjectDocument(folder, model);
         PrintPath(folder / common::toUtf8(*document_));
-      } catch (const common::AutomationError& error) {
-        console_.Message(ErrorText(error));
-        return false;
       }
+      if (site) site_ = site::SiteProject{std::move(model), !projectPageFailed_};
+    } catch (const common::AutomationError& error) {
+      console_.Message(ErrorText(error));
+      return false;
     }
     return true;
   }
 
   // The file name of the project's JSON document, once it was written.
   const std::optional<std::u16string>& DocumentName() const { return document_; }
+
+  // What the start page and the dependency graph show of the project, once
+  // its pages were written.
+  std::optional<site::SiteProject>& Site() { return site_; }
 
   // Whether a page that the run should have written is missing.
   bool Incomplete() const { return projectPageFailed_ || pageRefused_; }
@@ -186,6 +195,7 @@ class ProjectRun {
   bool writing_ = false;  // the engine has begun to write pages
   std::u16string scanning_;  // the component last broken down
   std::optional<std::u16string> document_;
+  std::optional<site::SiteProject> site_;
 };
 
 }  // namespace
@@ -219,6 +229,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
   bool failed = false;
   bool incomplete = false;
   std::vector<model::GroupEntry> documents;
+  std::vector<site::SiteProject> sites;
   for (const auto& file : projects) {
     if (projects.size() > 1) console.Heading(u"Project " + PathText(file));
     try {
@@ -230,6 +241,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
       if (run.DocumentName())
         documents.push_back(
             model::GroupEntry{project->Name(), *run.DocumentName(), project->FileName()});
+      if (run.Site()) sites.push_back(std::move(*run.Site()));
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));
       failed = true;
@@ -243,6 +255,15 @@ int RunDocumentCommand(const DocumentOptions& options) {
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));
       failed = true;
+    }
+  }
+  if (!sites.empty()) {
+    const auto title = vbide::IsGroupFile(options.project) ? PathText(options.project.stem())
+                                                            : sites.front().model.name;
+    switch (WriteSite(console, folder, title, sites, options.quiet)) {
+      case SiteOutcome::kWritten: break;
+      case SiteOutcome::kGraphLeftOut: incomplete = true; break;
+      case SiteOutcome::kFailed: failed = true; break;
     }
   }
   return failed ? kExitError : (incomplete || warned) ? kExitIncomplete : kExitOk;

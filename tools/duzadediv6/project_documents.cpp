@@ -2,7 +2,6 @@
 
 #include "common/error.h"
 #include "common/text.h"
-#include "model/build_model.h"
 #include "publish/output_file.h"
 #include "publish/page_name.h"
 
@@ -27,12 +26,9 @@ std::u16string DocumentPath(const fs::path& folder, std::u16string_view name,
 
 }  // namespace
 
-std::u16string WriteProjectDocument(const fs::path& folder, const vbide::VBProject& project,
-                                    const QmEngine& engine) {
-  const auto name = project.Name();
-  const auto fileName = model::ProjectDocumentName(name);
-  const auto model = model::BuildProjectModel(project, engine.AllBreakdowns(), engine.DeveloperDocs());
-  WriteOutputFile(DocumentPath(folder, name, fileName), model::ProjectJson(model));
+std::u16string WriteProjectDocument(const fs::path& folder, const model::Project& model) {
+  const auto fileName = model::ProjectDocumentName(model.name);
+  WriteOutputFile(DocumentPath(folder, model.name, fileName), model::ProjectJson(model));
   return fileName;
 }
 

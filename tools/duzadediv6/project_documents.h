@@ -7,16 +7,14 @@
 #include <string>
 
 #include "model/json_document.h"
-#include "publish/qm_engine.h"
-#include "vbide/project.h"
+#include "model/project_model.h"
 
 namespace duzadediv6::cli {
 
-// Writes the document of project, from the breakdowns of engine's last run,
-// into folder; returns its file name. Raises when the project's name cannot
-// name a file or the file cannot be written.
-std::u16string WriteProjectDocument(const std::filesystem::path& folder,
-                                    const vbide::VBProject& project, const QmEngine& engine);
+// Writes the document of a project's model into folder; returns its file
+// name. Raises when the project's name cannot name a file or the file
+// cannot be written.
+std::u16string WriteProjectDocument(const std::filesystem::path& folder, const model::Project& model);
 
 // Writes the document of a group that lists the documents of its projects;
 // returns its path.
