@@ -100,7 +100,10 @@ class Site(unittest.TestCase):
         for link in ('href="Library_prj_doc.htm"', 'href="Viewer_prj_doc.htm"',
                      'href="modLibrary_mod_doc.htm"', 'href="modViewer_mod_doc.htm"'):
             self.assertIn(link, start)
-        self.assertEqual(start.count('href="modCommon_mod_doc.htm"'), 1)
+        # The refused component is not listed; the one whose page it is, once.
+        self.assertEqual(start.count('href="modCommon_mod_doc.htm" class="mono"'), 1)
+        self.assertIn("the Library project carries", start)
+        self.assertNotIn("the Viewer project carries", start)
         self.assertEqual(pages.link_problems(out), [])
 
     def test_without_graphviz_the_graph_page_says_how_to_install_it(self):
