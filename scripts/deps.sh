@@ -6,11 +6,11 @@ set -euo pipefail
 # installed packages; libcli11-dev parses the command lines of the tools;
 # nlohmann-json3-dev writes the project's JSON documents, which the tests
 # validate with python3-jsonschema. graphviz draws the dependency graph of the
-# documentation (its dot program is looked up when the graph is drawn);
-# chromium-headless-shell and fonts-dejavu-core let the tests look at the start
-# page and the graph as a person would.
+# documentation (its dot program is looked up when the graph is drawn); the
+# browser tests run chromium-headless-shell, with fonts-dejavu-core for the
+# text of the screenshots.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev python3 python3-dev pybind11-dev pkg-config
-          libcli11-dev nlohmann-json3-dev python3-jsonschema graphviz chromium-headless-shell
+          chromium-headless-shell libcli11-dev nlohmann-json3-dev python3-jsonschema graphviz
           fonts-dejavu-core)
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

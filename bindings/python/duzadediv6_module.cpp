@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "automation_error.h"
+#include "common/charset.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -26,7 +27,7 @@ namespace {
 // character codes through it.
 class CodePageScope {
  public:
-  explicit CodePageScope(int number) : previous_(common::activeCodePage().number()) {
+  explicit CodePageScope(int number) : previous_(common::activeCharset().number()) {
     common::setActiveCodePage(number);
   }
   ~CodePageScope() { common::setActiveCodePage(previous_); }
@@ -58,7 +59,7 @@ std::string ProjectDocument(const std::filesystem::path& path, bool developer, i
 py::object LoadProject(const std::filesystem::path& path, const std::string& style, int codepage) {
   if (style != "developer" && style != "user")
     throw py::value_error("style must be 'developer' or 'user', not '" + style + "'");
-  if (!common::CodePage::isSupported(codepage))
+  if (!common::Charset::isSupported(codepage))
     throw py::value_error("unsupported code page " + std::to_string(codepage));
   if (vbide::IsGroupFile(path))
     throw py::value_error("'" + path.string() + "' is a project group; load each of its projects");
@@ -82,6 +83,7 @@ PYBIND11_MODULE(duzadediv6, m) {
         "The project's document as a dict, exactly as 'duzadediv6 --format json' writes it "
         "to NAME_prj.json: the project, its references and its documented components with "
         "their members. style: 'developer' (every component and member) or 'user' (what user "
-        "pages show). codepage: the single-byte code page of the sources. Loading warnings "
-        "are issued as UserWarning; errors raise AutomationError.");
+        "pages show). codepage: the code page of the sources; a double-byte one (932, 936, "
+        "949, 950) reads the file names and gives the texts their real characters. Loading "
+        "warnings are issued as UserWarning; errors raise AutomationError.");
 }

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "codepage_tables.h"
+#include "common/charset.h"
 #include "common/error.h"
 
 namespace common {
@@ -18,6 +19,7 @@ const detail::CodePageTable* findTable(int number) {
 }
 
 std::atomic<const CodePage*> gActive{nullptr};
+std::atomic<const Charset*> gActiveCharset{nullptr};
 
 }  // namespace
 
@@ -81,9 +83,16 @@ const CodePage& activeCodePage() noexcept {
 }
 
 void setActiveCodePage(int number) {
-  const CodePage& page = CodePage::get(number);
+  const Charset& charset = Charset::get(number);
+  const CodePage& page = charset.content();
   gActive.store(&page, std::memory_order_release);
+  gActiveCharset.store(&charset, std::memory_order_release);
   detail::activeByteTable.store(page.byteTable(), std::memory_order_release);
+}
+
+const Charset& activeCharset() noexcept {
+  const Charset* charset = gActiveCharset.load(std::memory_order_acquire);
+  return charset ? *charset : Charset::get(activeCodePage().number());
 }
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "component_model.h"
+#include "source_texts.h"
 #include "vbide/collection.h"
 #include "vbide/component.h"
 #include "vbide/reference.h"
@@ -44,6 +45,7 @@ Project BuildProjectModel(const vbide::VBProject& project,
     if (found != byComponent.end())
       model.components.push_back(BuildComponentModel(*found->second, developer));
   }
+  DecodeSourceTexts(model, common::activeCharset());
   return model;
 }
 

@@ -1,5 +1,6 @@
 """Shared by the tests of the project documents: the fixture projects, their
 sources as an editor numbers their lines, and the schemas."""
+import codecs
 import json
 import os
 import re
@@ -28,11 +29,22 @@ def schema(name):
 _lines = {}
 
 
+def _same_value(error):
+    """The five bytes that Windows-1252 leaves undefined keep their value, as
+    the generator reads them."""
+    undefined = error.object[error.start:error.end]
+    return "".join(chr(b) for b in undefined), error.end
+
+
+codecs.register_error("duz-same-value", _same_value)
+
+
 def file_lines(path):
     """The lines of a source file, CR LF, LF and CR each ending one."""
     if path not in _lines:
         with open(path, "rb") as f:
-            _lines[path] = re.split(r"\r\n|\r|\n", f.read().decode("cp1252"))
+            text = f.read().decode("cp1252", "duz-same-value")
+        _lines[path] = re.split(r"\r\n|\r|\n", text)
     return _lines[path]
 
 

@@ -1,5 +1,6 @@
 #include "engine_groups.h"
 #include "publish/component_type_name.h"
+#include "publish/html_text.h"
 #include "publish/method_sections.h"
 #include "publish/module_sections.h"
 #include "publish/page_name.h"
@@ -49,7 +50,7 @@ void QmEngine::WritePageHeader(const vbide::VBComponent& component, QmHTML& writ
     writer.BlockQuoteOpen();
     writer.SmallOpen();
     writer.AddText(u"Developer Documentation<br>");
-    writer.AddText(component.FileNames(1));
+    writer.AddText(PageText(component.FileNames(1)));
     writer.SmallClose();
     writer.BlockQuoteClose();
   }

@@ -1,5 +1,8 @@
 #include "publish/html_text.h"
 
+#include "common/charset.h"
+#include "common/text.h"
+
 namespace duzadediv6 {
 
 std::u16string WrapTag(std::u16string_view tag, std::u16string_view txt) {
@@ -16,6 +19,23 @@ std::u16string RepeatText(std::int16_t count, std::u16string_view text) {
   repeated.reserve(static_cast<std::size_t>(count) * text.size());
   for (std::int16_t i = 0; i < count; ++i) repeated.append(text);
   return repeated;
+}
+
+std::u16string PageText(std::u16string_view text) {
+  const auto& charset = common::activeCharset();
+  if (!charset.isDoubleByte()) return std::u16string(text);
+  std::u16string page;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF)
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (const auto bytes = charset.encode(c))
+      page += charset.content().decode(*bytes);
+    else
+      page += u"&#" + common::toText(static_cast<std::int64_t>(c)) + u";";
+  }
+  return page;
 }
 
 }  // namespace duzadediv6

@@ -1,5 +1,6 @@
 #include "publish/page_name.h"
 
+#include "common/charset.h"
 #include "common/text.h"
 #include "publish/fill_placeholders.h"
 
@@ -23,15 +24,18 @@ std::u16string PageFileName(std::u16string_view name, std::u16string_view prefix
 
 std::u16string PageNameProblem(std::u16string_view name) {
   if (name.empty()) return u"is empty";
-  for (char16_t c : name) {
+  // The file's name: with a double-byte code page, the characters that the
+  // name's bytes spell, whose second bytes may look like a backslash.
+  const auto file = common::activeCharset().unicodeOf(name);
+  for (char16_t c : file) {
     if (c == u'/' || c == u'\\') return u"holds a path separator";
     if (c < 0x20 || c == 0x7F) return u"holds a control character";
     if (kReserved.find(c) != std::u16string_view::npos)
       return u"holds a character that file names cannot hold";
   }
-  if (name.find(u"..") != std::u16string_view::npos) return u"holds \"..\"";
-  if (name == u".") return u"names the folder itself";
-  if (common::toUtf8(name).size() > kMaxNameBytes) return u"is too long";
+  if (file.find(u"..") != std::u16string::npos) return u"holds \"..\"";
+  if (file == u".") return u"names the folder itself";
+  if (common::toUtf8(file).size() > kMaxNameBytes) return u"is too long";
   return {};
 }
 

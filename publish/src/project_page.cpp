@@ -62,8 +62,8 @@ void PropertyRow(QmHTML& writer, std::u16string_view label, std::u16string_view 
 void PropertiesSummary(const vbide::VBProject& project, QmHTML& writer) {
   writer.CenterOpen();
   TitledTableOpen(writer, u"Properties Summary", u"colspan=2");
-  PropertyRow(writer, u"FileName", project.FileName());
-  PropertyRow(writer, u"BuildFileName", project.BuildFileName());
+  PropertyRow(writer, u"FileName", PageText(project.FileName()));
+  PropertyRow(writer, u"BuildFileName", PageText(project.BuildFileName()));
   PropertyRow(writer, u"HelpFile", project.HelpFile());
   PropertyRow(writer, u"Startmode", common::toText(project.StartMode()));
   PropertyRow(writer, u"Type", common::toText(project.Type()));
@@ -131,7 +131,7 @@ void QmEngine::WriteProjectHeader(QmHTML& writer) const {
     writer.BlockQuoteOpen();
     writer.SmallOpen();
     writer.AddText(u"Developer Documentation<br>");
-    writer.AddText(project.FileName());
+    writer.AddText(PageText(project.FileName()));
     writer.SmallClose();
     writer.BlockQuoteClose();
   } else {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "common/charset.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -55,7 +56,9 @@ QmHTML::~QmHTML() = default;
 bool QmHTML::DocOpen() {
   std::u16string folder(TrimSpaces(base_));
   if (folder.empty() || !IsSeparator(folder.back())) folder += kSeparator;
-  fqName_ = folder + name_;
+  // The name's bytes read in the code page: a double-byte code page's names
+  // are files of their real characters.
+  fqName_ = folder + common::activeCharset().unicodeOf(name_);
   if (auto problem = PageNameProblem(name_); !problem.empty())
     common::raise(common::vb::kBadFileName, kErrorSource,
                   u"Bad file name or number: the page name \"" + name_ + u"\" " + problem);
@@ -70,7 +73,15 @@ void QmHTML::DocClose() {
   file->Close();
 }
 
-void QmHTML::HdrOpen() { AddText(u"<head>"); }
+void QmHTML::HdrOpen() {
+  AddText(u"<head>");
+  // Pages of a double-byte code page say so: a browser would read them as its
+  // own single-byte code page, and neither show their names nor follow links.
+  const auto& charset = common::activeCharset();
+  if (charset.isDoubleByte())
+    AddText(u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" +
+            common::fromAscii(charset.htmlName()) + u"\">");
+}
 void QmHTML::AddTitle(std::u16string_view title) { AddText(WrapTag(u"title", title)); }
 void QmHTML::HdrClose() { AddText(u"</head>"); }
 void QmHTML::BodyOpen() { AddText(u"<body>"); }

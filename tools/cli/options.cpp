@@ -1,9 +1,11 @@
 #include "options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <memory>
 
+#include "common/charset.h"
 #include "common/codepage.h"
 #include "usage_error.h"
 
@@ -19,10 +21,14 @@ std::string Alternatives(const std::vector<std::string>& words) {
   return text;
 }
 
-std::string SupportedCodePages() {
+std::vector<int> SupportedCodePages(CodePages kinds) {
+  return kinds == CodePages::WithDoubleByte ? common::Charset::supportedNumbers()
+                                            : common::CodePage::supportedNumbers();
+}
+
+std::string Listed(const std::vector<int>& numbers) {
   std::string text;
-  for (const int number : common::CodePage::supportedNumbers())
-    text += (text.empty() ? "" : ", ") + std::to_string(number);
+  for (const int number : numbers) text += (text.empty() ? "" : ", ") + std::to_string(number);
   return text;
 }
 
@@ -85,17 +91,19 @@ CLI::Option* AddFlag(CLI::App& command, const std::string& names, bool& target,
   });
 }
 
-CLI::Option* AddCodePage(CLI::App& command, int& codePage, const std::string& description) {
+CLI::Option* AddCodePage(CLI::App& command, int& codePage, const std::string& description,
+                         CodePages kinds) {
   return Number(
       command.add_option("--codepage", codePage, description)->type_name("N"),
-      [](long long number) {
+      [kinds](long long number) {
         // A number beyond int is refused rather than cut down to a supported one.
+        const auto supported = SupportedCodePages(kinds);
         return number >= INT_MIN && number <= INT_MAX &&
-               common::CodePage::isSupported(static_cast<int>(number));
+               std::find(supported.begin(), supported.end(), number) != supported.end();
       },
-      [](const std::string& value) {
-        return "unsupported code page " + Quoted(value) + " (supported: " + SupportedCodePages() +
-               ")";
+      [kinds](const std::string& value) {
+        return "unsupported code page " + Quoted(value) +
+               " (supported: " + Listed(SupportedCodePages(kinds)) + ")";
       });
 }
 

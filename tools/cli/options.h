@@ -55,8 +55,13 @@ CLI::Option* AddChoice(CLI::App& command, const std::string& name, T& target,
   return OneOf(option, words)->type_name(shown);
 }
 
-// A single-byte code page given by its number, as every command takes it.
-CLI::Option* AddCodePage(CLI::App& command, int& codePage, const std::string& description);
+// Which code pages a command takes: the single-byte ones, or those and the
+// double-byte ones (932, 936, 949, 950), which act on file names only.
+enum class CodePages { SingleByte, WithDoubleByte };
+
+// A code page given by its number, as every command takes it.
+CLI::Option* AddCodePage(CLI::App& command, int& codePage, const std::string& description,
+                         CodePages kinds = CodePages::SingleByte);
 
 // The positional arguments of `command`, shown in its help as `shown`
 // ("PATTERN [FILE]"). Once the whole command line has been read, `take` gets

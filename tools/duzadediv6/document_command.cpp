@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "addin/settings.h"
-#include "model/build_model.h"
+#include "common/charset.h"
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
 #include "console.h"
 #include "exit_status.h"
+#include "model/build_model.h"
 #include "page_claims.h"
 #include "project_documents.h"
 #include "publish/page_name.h"
@@ -81,6 +82,13 @@ std::vector<fs::path> ProjectFiles(const fs::path& file, int codePage,
     common::raise(common::vb::kFileNotFound, u"duzadediv6",
                   u"the group " + PathText(file) + u" lists no project that can be found");
   return projects;
+}
+
+// The names of pages as their files are named: a double-byte code page's
+// names are files of their real characters.
+std::vector<std::u16string> FileNames(std::vector<std::u16string> pages) {
+  for (auto& page : pages) page = common::activeCharset().unicodeOf(page);
+  return pages;
 }
 
 // What a run that stopped on an error left unwritten: the page the error
@@ -148,19 +156,19 @@ class ProjectRun {
                              ? std::u16string()
                              : u" (while reading the component " + scanning_ + u")";
       console_.Message(ErrorText(error) + where);
-      console_.Message(u"duzadediv6: " + UnwrittenText(error, engine.PageNames(),
+      console_.Message(u"duzadediv6: " + UnwrittenText(error, FileNames(engine.PageNames()),
                                                        writing_));
       return false;
     }
     if (options.formats.html && !projectPageFailed_)
-      PrintPath(folder / common::toUtf8(PageFileName(project->Name(), u"prj")));
+      PrintPath(folder / common::toUtf8(FileNames({PageFileName(project->Name(), u"prj")})[0]));
     const bool site = options.formats.html && !options.noSite;
     if (!options.formats.json && !site) return true;
     try {
       auto model = model::BuildProjectModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs());
       if (options.formats.json) {
-        claims_.Claim(model::ProjectDocumentName(model.name), owner);
-        document_ = WriteProjectDocument(folder, model);
+        claims_.Claim(model::ProjectDocumentName(project->Name()), owner);
+        document_ = WriteProjectDocument(folder, project->Name(), model);
         PrintPath(folder / common::toUtf8(*document_));
       }
       if (site) site_ = site::SiteProject{std::move(model), !projectPageFailed_};
@@ -240,7 +248,8 @@ int RunDocumentCommand(const DocumentOptions& options) {
       incomplete = run.Incomplete() || incomplete;
       if (run.DocumentName())
         documents.push_back(
-            model::GroupEntry{project->Name(), *run.DocumentName(), project->FileName()});
+            model::GroupEntry{common::activeCharset().unicodeOf(project->Name()),
+                              *run.DocumentName(), project->FileName()});
       if (run.Site()) sites.push_back(std::move(*run.Site()));
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));

@@ -1,5 +1,6 @@
 #include "project_documents.h"
 
+#include "common/charset.h"
 #include "common/error.h"
 #include "common/text.h"
 #include "publish/output_file.h"
@@ -26,9 +27,11 @@ std::u16string DocumentPath(const fs::path& folder, std::u16string_view name,
 
 }  // namespace
 
-std::u16string WriteProjectDocument(const fs::path& folder, const model::Project& model) {
-  const auto fileName = model::ProjectDocumentName(model.name);
-  WriteOutputFile(DocumentPath(folder, model.name, fileName), model::ProjectJson(model));
+std::u16string WriteProjectDocument(const fs::path& folder, std::u16string_view name,
+                                    const model::Project& model) {
+  // A double-byte code page's names are files of their real characters.
+  const auto fileName = common::activeCharset().unicodeOf(model::ProjectDocumentName(name));
+  WriteOutputFile(DocumentPath(folder, name, fileName), model::ProjectJson(model));
   return fileName;
 }
 

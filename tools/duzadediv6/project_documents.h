@@ -12,9 +12,10 @@
 namespace duzadediv6::cli {
 
 // Writes the document of a project's model into folder; returns its file
-// name. Raises when the project's name cannot name a file or the file
-// cannot be written.
-std::u16string WriteProjectDocument(const std::filesystem::path& folder, const model::Project& model);
+// name. Raises when the project's name (as the object model gives it) cannot
+// name a file or the file cannot be written.
+std::u16string WriteProjectDocument(const std::filesystem::path& folder, std::u16string_view name,
+                                    const model::Project& model);
 
 // Writes the document of a group that lists the documents of its projects;
 // returns its path.

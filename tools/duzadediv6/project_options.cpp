@@ -13,7 +13,10 @@ using namespace commandline;
 
 void AddCodePageOption(CLI::App& command, int& codePage) {
   AddCodePage(command, codePage,
-              "single-byte code page of the sources and of the pages (default 1252)");
+              "code page of the sources and of the pages (default 1252); a double-byte one (932 "
+              "Japanese, 936 Simplified Chinese, 949 Korean, 950 Traditional Chinese) reads file "
+              "names and names the pages, while the text keeps its bytes",
+              CodePages::WithDoubleByte);
 }
 
 void AddProjectArgument(CLI::App& command, bool required,

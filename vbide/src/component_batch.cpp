@@ -4,7 +4,10 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <set>
 #include <thread>
+
+#include "path_resolver.h"
 
 namespace vbide {
 
@@ -13,6 +16,7 @@ namespace {
 // One component as it was read: the result and what reading it reported.
 struct Reading {
   std::shared_ptr<VBComponent> component;
+  int foundWith = 0;
   std::vector<Warning> warnings;
   std::exception_ptr error;
 };
@@ -24,10 +28,20 @@ void LoadComponents(const std::filesystem::path& folder, int codePage,
                     const WarningHandler& handler, unsigned threads,
                     const std::function<void(std::size_t, std::shared_ptr<VBComponent>)>& take) {
   threads = static_cast<unsigned>(std::min<std::size_t>(std::max(1u, threads), entries.size()));
+  // Files found by reading their names with another code page say so once,
+  // after the first such component's own warnings.
+  std::set<int> hinted;
+  const auto hint = [&](std::size_t i, int foundWith) {
+    if (foundWith != 0 && hinted.insert(foundWith).second)
+      projectWarn(entries[i].line, FoundWithMessage(foundWith));
+  };
   if (threads <= 1) {
     ComponentReader reader(folder, codePage);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-      take(i, reader.Load(entries[i], projectWarn, handler));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      auto component = reader.Load(entries[i], projectWarn, handler);
+      hint(i, reader.FoundWith());
+      take(i, std::move(component));
+    }
     return;
   }
 
@@ -45,6 +59,7 @@ void LoadComponents(const std::filesystem::path& folder, int codePage,
       try {
         const WarningHandler keep = [&reading](const Warning& w) { reading.warnings.push_back(w); };
         reading.component = reader.Load(entries[i], WarningSink(keep, projectWarn.file()), keep);
+        reading.foundWith = reader.FoundWith();
       } catch (...) {
         reading.error = std::current_exception();
       }
@@ -60,6 +75,7 @@ void LoadComponents(const std::filesystem::path& folder, int codePage,
     auto& reading = readings[i];
     if (handler)
       for (const auto& warning : reading.warnings) handler(warning);
+    hint(i, reading.foundWith);
     if (reading.error) std::rethrow_exception(reading.error);
     take(i, std::move(reading.component));
   }

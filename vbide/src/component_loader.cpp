@@ -122,12 +122,15 @@ std::optional<ComponentEntry> ComponentOfSetting(const SettingLine& setting) {
 }
 
 ComponentReader::ComponentReader(std::filesystem::path folder, int codePage)
-    : folder_(std::move(folder)), codePage_(common::CodePage::get(codePage)) {}
+    : folder_(std::move(folder)),
+      names_(common::Charset::get(codePage)),
+      codePage_(names_.content()) {}
 
 std::shared_ptr<VBComponent> ComponentReader::Load(const ComponentEntry& entry,
                                                    const WarningSink& projectWarn,
                                                    const WarningHandler& handler) {
-  auto resolved = ResolveProjectPath(folder_, entry.path);
+  auto resolved = ResolveProjectPath(folder_, entry.path, names_);
+  foundWith_ = resolved ? resolved->foundWith : 0;
   if (!resolved || !resolved->found) {
     projectWarn(entry.line, u"file not found: " + entry.path);
     return nullptr;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/codepage.h"
+#include "common/charset.h"
 #include "settings_file.h"
 #include "vbide/component.h"
 #include "warning_sink.h"
@@ -30,6 +30,7 @@ std::optional<ComponentEntry> ComponentOfSetting(const SettingLine& setting);
 // read serves every file.
 class ComponentReader {
  public:
+  // codePage reads the files' text and the names of their files.
   ComponentReader(std::filesystem::path folder, int codePage);
 
   // A file that is missing, cannot be read or is not text is reported to
@@ -38,9 +39,15 @@ class ComponentReader {
   std::shared_ptr<VBComponent> Load(const ComponentEntry& entry, const WarningSink& projectWarn,
                                     const WarningHandler& handler);
 
+  // The double-byte code page, other than the one chosen, that alone found
+  // the file of the last Load (see ResolveProjectPath); 0 when none did.
+  int FoundWith() const noexcept { return foundWith_; }
+
  private:
   std::filesystem::path folder_;
+  const common::Charset& names_;
   const common::CodePage& codePage_;
+  int foundWith_ = 0;
   std::u16string text_;
 };
 

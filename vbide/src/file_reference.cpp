@@ -60,7 +60,7 @@ std::vector<std::u16string_view> SplitFields(std::u16string_view text, std::size
   return fields;
 }
 
-std::optional<ReferenceData> ParseTypeLibrary(std::u16string_view text) {
+std::optional<ReferenceData> ParseTypeLibrary(std::u16string_view text, const common::Charset& names) {
   auto fields = SplitFields(text, 5);
   if (fields.size() != 5) return std::nullopt;
   auto version = fields[1];
@@ -74,20 +74,20 @@ std::optional<ReferenceData> ParseTypeLibrary(std::u16string_view text) {
   data.major = *major;
   data.minor = *minor;
   data.type = ReferenceKind::TypeLib;
-  data.fullPath = std::u16string(fields[3]);
+  data.fullPath = names.unicodeOf(fields[3]);
   data.description = std::u16string(fields[4]);
   auto known = KnownLibraryName(data.guid);
-  data.name = known ? *known : LibraryBaseName(data.fullPath);
+  data.name = known ? *known : LibraryBaseName(fields[3]);
   return data;
 }
 
 ReferenceData ParseProjectReference(std::u16string_view path, const std::filesystem::path& folder,
-                                    const ProjectReader& readProject) {
+                                    const ProjectReader& readProject, const common::Charset& names) {
   ReferenceData data;
   data.type = ReferenceKind::Project;
   data.name = LibraryBaseName(path);
-  data.fullPath = std::u16string(path);
-  auto resolved = ResolveProjectPath(folder, path);
+  data.fullPath = names.unicodeOf(path);
+  auto resolved = ResolveProjectPath(folder, path, names);
   data.isBroken = !resolved || !resolved->found;
   if (data.isBroken) return data;
   data.fullPath = PathText(resolved->path);
@@ -123,14 +123,15 @@ std::vector<ReferenceData> BuiltInReferences() {
 
 std::optional<ReferenceData> ParseReference(std::u16string_view value,
                                             const std::filesystem::path& folder,
-                                            const ProjectReader& readProject) {
+                                            const ProjectReader& readProject,
+                                            const common::Charset& names) {
   value = Trim(value);
   if (value.size() < 3 || value[0] != u'*' || value[1] != u'\\') return std::nullopt;
   const auto kind = value[2];
   auto rest = value.substr(3);
-  if (kind == u'G' || kind == u'g') return ParseTypeLibrary(rest);
+  if (kind == u'G' || kind == u'g') return ParseTypeLibrary(rest, names);
   if ((kind == u'A' || kind == u'a') && !Trim(rest).empty())
-    return ParseProjectReference(rest, folder, readProject);
+    return ParseProjectReference(rest, folder, readProject, names);
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/charset.h"
 #include "vbide/reference.h"
 
 namespace vbide {
@@ -23,7 +24,7 @@ struct ReferenceData {
   bool builtIn = false;
   bool isBroken = false;
   std::u16string guid;
-  std::u16string fullPath;
+  std::u16string fullPath;  // the file's path in its real characters
 };
 
 class FileReference final : public Reference {
@@ -57,9 +58,11 @@ using ProjectReader = std::function<std::optional<ProjectIdentity>(const std::fi
 
 // Reads the value of a "Reference=" line: "*\G{guid}#major.minor#lcid#path#description"
 // for a type library (version in hexadecimal) or "*\Apath" for a project,
-// relative to folder. nullopt when the value has neither shape.
+// relative to folder, its file names read with names. nullopt when the value
+// has neither shape.
 std::optional<ReferenceData> ParseReference(std::u16string_view value,
                                             const std::filesystem::path& folder,
-                                            const ProjectReader& readProject);
+                                            const ProjectReader& readProject,
+                                            const common::Charset& names = common::activeCharset());
 
 }  // namespace vbide

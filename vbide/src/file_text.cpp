@@ -5,7 +5,7 @@
 #include <memory>
 #include <system_error>
 
-#include "common/codepage.h"
+#include "common/charset.h"
 #include "common/text.h"
 
 namespace vbide {
@@ -103,7 +103,7 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
 }
 
 std::vector<std::u16string> DecodeLines(std::string_view bytes, int codePage) {
-  const auto text = common::CodePage::get(codePage).decode(WithoutByteOrderMark(bytes));
+  const auto text = common::Charset::get(codePage).content().decode(WithoutByteOrderMark(bytes));
   const auto lines = SplitLines(text);
   return {lines.begin(), lines.end()};
 }

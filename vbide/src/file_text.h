@@ -37,8 +37,8 @@ std::string_view WithoutByteOrderMark(std::string_view bytes);
 // end a line; a final line end does not start another line.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 
-// Decodes bytes from the code page (dropping a byte order mark) and cuts
-// them into lines.
+// Decodes bytes one character a byte with the code page's table (dropping a
+// byte order mark) and cuts them into lines.
 std::vector<std::u16string> DecodeLines(std::string_view bytes, int codePage);
 
 // The path made absolute, without "." and ".." parts.

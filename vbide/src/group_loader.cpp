@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "common/text.h"
 #include "file_text.h"
@@ -21,15 +22,18 @@ ProjectGroup ReadProjectGroup(const std::filesystem::path& path, int codePage,
   else
     warn(1, u"the file does not start with VBGROUP");
   ProjectGroup group;
+  std::set<int> hinted;  // code pages already named
   for (const auto& setting : ReadSettingLines(lines, first, warn)) {
     const bool startup = common::equalsIgnoreCase(setting.key, u"StartupProject");
     if (!startup && !common::equalsIgnoreCase(setting.key, u"Project")) continue;
     auto value = Unquote(setting.value);
-    auto resolved = ResolveProjectPath(file.parent_path(), value);
+    auto resolved = ResolveProjectPath(file.parent_path(), value, common::Charset::get(codePage));
     if (!resolved || !resolved->found) {
       warn(setting.line, u"file not found: " + value);
       continue;
     }
+    if (resolved->foundWith != 0 && hinted.insert(resolved->foundWith).second)
+      warn(setting.line, FoundWithMessage(resolved->foundWith));
     if (IsGroupFile(resolved->path)) {
       warn(setting.line, u"a group file is not a project, left out: " + value);
       continue;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "common/charset.h"
 #include "common/error.h"
 #include "common/text.h"
 #include "component_batch.h"
@@ -46,15 +47,15 @@ std::u16string_view ExtensionOf(std::int32_t type) {
 
 // Path32 names the output folder relative to the project, ExeName32 the file.
 std::u16string BuildFileName(const std::filesystem::path& folder, const std::u16string& path32,
-                             const std::u16string& exeName) {
+                             const std::u16string& exeName, const common::Charset& names) {
   if (IsWindowsAbsolute(path32)) {
     auto joined = path32;
     if (!joined.empty() && joined.back() != u'\\') joined += u'\\';
-    return joined + exeName;
+    return names.unicodeOf(joined + exeName);
   }
   auto relative = path32.empty() ? exeName : path32 + u"\\" + exeName;
-  auto resolved = ResolveProjectPath(folder, relative);
-  return resolved ? PathText(resolved->path) : relative;
+  auto resolved = ResolveProjectPath(folder, relative, names);
+  return resolved ? PathText(resolved->path) : names.unicodeOf(relative);
 }
 
 std::optional<ProjectIdentity> ReadProjectIdentity(const std::filesystem::path& path,
@@ -94,9 +95,10 @@ class ProjectBuilder {
     if (auto entry = ComponentOfSetting(setting)) {
       entries_.push_back(std::move(*entry));
     } else if (common::equalsIgnoreCase(key, u"Reference")) {
-      auto reference = ParseReference(setting.value, folder_, [this](const auto& path) {
-        return ReadProjectIdentity(path, codePage_);
-      });
+      auto reference = ParseReference(
+          setting.value, folder_,
+          [this](const auto& path) { return ReadProjectIdentity(path, codePage_); },
+          common::Charset::get(codePage_));
       if (reference)
         AddReference(std::move(*reference));
       else
@@ -140,7 +142,7 @@ class ProjectBuilder {
                      data_.components->Add(component->Name(), component);
                    });
     if (exeName_.empty()) exeName_ = data_.name + std::u16string(ExtensionOf(data_.type));
-    data_.buildFileName = BuildFileName(folder_, path32_, exeName_);
+    data_.buildFileName = BuildFileName(folder_, path32_, exeName_, common::Charset::get(codePage_));
     return std::make_shared<FileProject>(std::move(data_));
   }
 

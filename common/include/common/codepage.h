@@ -46,7 +46,9 @@ class CodePage {
 
 // The process's code page, playing the part of the system's ANSI code page:
 // character codes in the pattern library and file contents go through it.
-// Windows-1252 until a front end picks another.
+// Windows-1252 until a front end picks another. A front end may pick a
+// double-byte code page too (see charset.h): its text inside is then read
+// with Windows-1252, and activeCharset() tells the double-byte one.
 const CodePage& activeCodePage() noexcept;
 void setActiveCodePage(int number);
 

@@ -64,14 +64,14 @@ class PageParser(html.parser.HTMLParser):
             self._text += data
 
 
-def parse(path):
+def parse(path, encoding="cp1252"):
     """The parsed page; its bytes are read in the pages' code page, or as
     UTF-8 when the page says so."""
     with open(path, "rb") as f:
         data = f.read()
     utf8 = b'<meta charset="utf-8">' in data[:400]
     parser = PageParser()
-    parser.feed(data.decode("utf-8" if utf8 else "cp1252"))
+    parser.feed(data.decode("utf-8" if utf8 else encoding))
     parser.close()
     for tag, (line, _) in parser.open:
         parser.problems.append(f"<{tag}> of line {line} is never closed")
@@ -98,17 +98,17 @@ def index_data_links(path):
     return links
 
 
-def link_problems(folder):
+def link_problems(folder, encoding="cp1252"):
     """Links of the files in folder that lead nowhere. Links between pages
     must name a file that was written, and an anchor on it when they name
     one; links inside a page an anchor on it, except the "[events]" link of a
-    variable whose events have no handler."""
+    variable whose events have no handler. The pages are read in encoding."""
     problems = []
     parsed = {}
 
     def page(name):
         if name not in parsed:
-            parsed[name] = parse(os.path.join(folder, name))
+            parsed[name] = parse(os.path.join(folder, name), encoding)
         return parsed[name]
 
     for name in sorted(os.listdir(folder)):

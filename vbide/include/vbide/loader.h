@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/codepage.h"
+#include "common/charset.h"
 #include "vbide/project.h"
 #include "vbide/vbe.h"
 
@@ -29,14 +29,17 @@ using WarningHandler = std::function<void(const Warning&)>;
 
 // Loads a project file (.vbp) and every component it lists. Paths inside the
 // project are resolved against its folder without regard to case. Texts are
-// decoded from codePage. A project file that is missing or cannot be read
-// raises 53 or 75 (with the path in the description), one that holds binary
-// content raises 321; problems inside it or its components go to warnings
-// (which may be empty) and loading goes on. With more than one thread the
+// decoded from codePage, one character a byte; for a double-byte code page
+// (932, 936, 949, 950) they are read with the default table, and the code
+// page reads only the names of the files (see common/charset.h). A project
+// file that is missing or cannot be read raises 53 or 75 (with the path in
+// the description), one that holds binary content raises 321; problems
+// inside it or its components go to warnings (which may be empty) and
+// loading goes on. With more than one thread the
 // component files are read side by side; the project and the warnings, in
 // their order, are the same for any number.
 std::shared_ptr<VBProject> LoadProject(const std::filesystem::path& path,
-                                       int codePage = common::activeCodePage().number(),
+                                       int codePage = common::activeCharset().number(),
                                        const WarningHandler& warnings = {}, unsigned threads = 1);
 
 // The projects of a project group (.vbg), in the group's order.
@@ -52,13 +55,13 @@ bool IsGroupFile(const std::filesystem::path& path);
 // whose file does not exist, or that is a group file, is a warning and is left
 // out. A project listed twice is listed once, where it is first named.
 ProjectGroup ReadProjectGroup(const std::filesystem::path& path,
-                              int codePage = common::activeCodePage().number(),
+                              int codePage = common::activeCharset().number(),
                               const WarningHandler& warnings = {});
 
 // An environment holding one project (path names a .vbp) or every project
 // of a group (path names a .vbg), the startup project being the active one.
 std::shared_ptr<VBE> LoadEnvironment(const std::filesystem::path& path,
-                                     int codePage = common::activeCodePage().number(),
+                                     int codePage = common::activeCharset().number(),
                                      const WarningHandler& warnings = {});
 
 }  // namespace vbide
