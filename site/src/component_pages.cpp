@@ -57,14 +57,13 @@ PageLinks::PageLinks(std::span<const SiteProject> projects) {
   }
 }
 
-std::string PageLinks::Anchor(std::size_t project, std::size_t component,
-                              std::u16string_view anchor) const {
-  auto href = Page(project, component);
+void PageLinks::Append(std::string& out, std::size_t project, std::size_t component,
+                       std::u16string_view anchor) const {
+  out += Page(project, component);
   if (!anchor.empty()) {
-    href += '#';
-    AppendUrlPart(href, anchor);
+    out += '#';
+    AppendUrlPart(out, anchor);
   }
-  return href;
 }
 
 }  // namespace duzadediv6::site

@@ -49,8 +49,10 @@ class PageLinks {
   const std::string& Page(std::size_t project, std::size_t component) const {
     return pages_[project][component];
   }
-  // The link to an anchor on the page, or to the page when anchor is empty.
-  std::string Anchor(std::size_t project, std::size_t component, std::u16string_view anchor) const;
+  // Appends the link to an anchor on the page, or to the page when anchor
+  // is empty.
+  void Append(std::string& out, std::size_t project, std::size_t component,
+              std::u16string_view anchor) const;
 
  private:
   std::vector<std::vector<std::string>> pages_;

@@ -14,8 +14,14 @@ namespace duzadediv6::site {
 
 namespace {
 
-using NameMap = std::unordered_map<std::u16string, std::size_t, common::CaseInsensitiveHash,
-                                   common::CaseInsensitiveEqual>;
+// Names looked up without regard to case, by views into the model.
+struct NameHash : common::CaseInsensitiveHash {
+  using is_transparent = void;
+};
+struct NameEqual : common::CaseInsensitiveEqual {
+  using is_transparent = void;
+};
+using NameMap = std::unordered_map<std::u16string_view, std::size_t, NameHash, NameEqual>;
 
 bool StartsWithWord(std::u16string_view text, std::u16string_view word) {
   return text.size() > word.size() && common::equalsIgnoreCase(text.substr(0, word.size()), word) &&
@@ -44,7 +50,7 @@ struct ProjectNames {
 
 std::optional<std::size_t> Find(const NameMap& names, std::u16string_view name) {
   if (name.empty()) return std::nullopt;
-  const auto found = names.find(std::u16string(name));
+  const auto found = names.find(name);
   if (found == names.end()) return std::nullopt;
   return found->second;
 }
@@ -55,11 +61,13 @@ class ComponentDependencies {
   ComponentDependencies(std::size_t project, std::size_t component, std::vector<Dependency>& out)
       : project_(project), component_(component), out_(out) {}
 
-  void Add(std::optional<std::size_t> to, DependencyKind kind, std::u16string example) {
+  // A dependency on the component to, if any and not this one; example()
+  // says where, and is asked only for the first place of each.
+  template <class Example>
+  void Add(std::optional<std::size_t> to, DependencyKind kind, Example example) {
     if (!to || *to == component_) return;
     const auto [place, added] = places_.try_emplace(std::make_pair(*to, kind), out_.size());
-    if (added)
-      out_.push_back(Dependency{project_, component_, *to, kind, std::move(example), 0});
+    if (added) out_.push_back(Dependency{project_, component_, *to, kind, example(), 0});
     ++out_[place->second].count;
   }
 
@@ -78,15 +86,15 @@ void AddComponent(const model::Project& project, const ProjectNames& names, std:
     return Find(names.classes, ClassOfType(type, project.name));
   };
   for (const auto& i : component.interfaces)
-    found.Add(Find(names.classes, ClassOfType(i.name, project.name)), DependencyKind::kImplements,
-              u"Implements " + i.name);
+    found.Add(typed(i.name), DependencyKind::kImplements, [&] { return u"Implements " + i.name; });
   for (const auto& v : component.variables)
-    found.Add(typed(v.type), DependencyKind::kTypedAs, u"variable " + v.name);
+    found.Add(typed(v.type), DependencyKind::kTypedAs, [&] { return u"variable " + v.name; });
   for (const auto& procedure : component.procedures) {
     for (const auto& parameter : procedure.parameters)
       found.Add(typed(parameter.type), DependencyKind::kTypedAs,
-                u"parameter " + parameter.name + u" of " + procedure.name);
-    found.Add(typed(procedure.returnType), DependencyKind::kTypedAs, u"result of " + procedure.name);
+                [&] { return u"parameter " + parameter.name + u" of " + procedure.name; });
+    found.Add(typed(procedure.returnType), DependencyKind::kTypedAs,
+              [&] { return u"result of " + procedure.name; });
   }
   for (const auto& control : component.controls) {
     const auto dot = control.type.find(u'.');
@@ -94,7 +102,7 @@ void AddComponent(const model::Project& project, const ProjectNames& names, std:
         !common::equalsIgnoreCase(std::u16string_view(control.type).substr(0, dot), project.name))
       continue;
     found.Add(Find(names.controls, std::u16string_view(control.type).substr(dot + 1)),
-              DependencyKind::kHolds, u"control " + control.name);
+              DependencyKind::kHolds, [&] { return u"control " + control.name; });
   }
 }
 

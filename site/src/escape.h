@@ -15,6 +15,8 @@ void AppendHtml(std::string& out, std::u16string_view text);
 // a script element or a script file: "<", ">" and "&" are written as \u
 // escapes, and so are the line separators that end a line in older scripts.
 void AppendJsonString(std::string& out, std::u16string_view text);
+// The same of two texts one after the other.
+void AppendJsonString(std::string& out, std::u16string_view first, std::u16string_view second);
 
 // A double-quoted Graphviz string, quotes included, that Graphviz shows as
 // written: no escape sequence, entity or line break of the text takes effect.

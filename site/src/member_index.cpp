@@ -1,9 +1,9 @@
 #include "member_index.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "common/text.h"
@@ -24,60 +24,83 @@ std::optional<std::size_t> AccessorOf(std::u16string_view kind) {
   return std::nullopt;
 }
 
-std::u16string KindOfProcedure(const model::Procedure& p) {
+std::u16string_view KindOfProcedure(const model::Procedure& p) {
   if (p.category == u"eventSource" || p.category == u"control") return u"Event handler";
   return p.kind == u"sub" ? u"Sub" : u"Function";
 }
 
-std::u16string DetailOfProcedure(const model::Procedure& p) {
-  if (p.category == u"interface") return u"implements " + p.owner;
-  if (p.category == u"eventSource") return u"events of " + p.owner;
-  if (p.category == u"control") return u"events of control " + p.owner;
+std::u16string_view DetailLeadOf(const model::Procedure& p) {
+  if (p.category == u"interface") return u"implements ";
+  if (p.category == u"eventSource") return u"events of ";
+  if (p.category == u"control") return u"events of control ";
   return {};
 }
 
 class IndexBuilder {
  public:
+  explicit IndexBuilder(std::size_t room) { members_.reserve(room); }
+
   void Add(const model::Component& component, std::size_t project, std::size_t position) {
-    project_ = project;
-    component_ = position;
+    project_ = static_cast<std::uint32_t>(project);
+    component_ = static_cast<std::uint32_t>(position);
     AddProcedures(component.procedures);
     for (const auto& d : component.declares)
       Push(d.name, d.kind == u"sub" ? u"Declare Sub" : u"Declare Function",
-           d.library.empty() ? std::u16string() : u"Lib " + d.library, d.doc.descShort, {});
-    for (const auto& c : component.constants)
-      Push(c.name, u"Constant", u"= " + std::u16string(Trimmed(c.value)), {}, {});
+           d.library.empty() ? u"" : u"Lib ", d.library, d.doc.descShort, {});
+    for (const auto& c : component.constants) Push(c.name, u"Constant", u"= ", Trimmed(c.value), {}, {});
     for (const auto& v : component.variables)
-      Push(v.name, u"Variable",
-           (v.withEvents ? u"WithEvents " : u"") + std::u16string(Trimmed(v.type)), {}, {});
+      Push(v.name, u"Variable", v.withEvents ? u"WithEvents " : u"", Trimmed(v.type), {}, {});
   }
 
   std::vector<Member> Sorted() && {
-    std::vector<std::u16string> keys;
-    keys.reserve(members_.size());
-    for (const auto& m : members_) keys.push_back(common::foldCase(m.name));
-    std::vector<std::size_t> order(members_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      const auto& x = members_[a];
-      const auto& y = members_[b];
-      if (keys[a] != keys[b]) return keys[a] < keys[b];
-      if (x.name != y.name) return x.name < y.name;
-      if (x.project != y.project) return x.project < y.project;
-      return x.component < y.component;
+    // Names repeat (Form_Load, Class_Initialize, ...): each distinct name is
+    // ranked once, then the members sort by rank, project and component.
+    std::unordered_map<std::u16string_view, std::uint32_t> distinct;
+    std::vector<std::uint32_t> nameOf(members_.size());
+    std::vector<std::u16string_view> names;
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      const auto [place, added] =
+          distinct.try_emplace(members_[i].name, static_cast<std::uint32_t>(names.size()));
+      if (added) names.push_back(members_[i].name);
+      nameOf[i] = place->second;
+    }
+    std::vector<std::u16string> folded;
+    folded.reserve(names.size());
+    for (const auto name : names) folded.push_back(common::foldCase(name));
+    std::vector<std::uint32_t> byName(names.size());
+    std::iota(byName.begin(), byName.end(), 0);
+    std::sort(byName.begin(), byName.end(), [&](std::uint32_t a, std::uint32_t b) {
+      if (const auto c = folded[a].compare(folded[b]); c != 0) return c < 0;
+      return names[a] < names[b];
     });
+    std::vector<std::uint32_t> rank(names.size());
+    for (std::uint32_t r = 0; r < byName.size(); ++r) rank[byName[r]] = r;
+
+    // The keys side by side, so that sorting reads no member.
+    struct Key {
+      std::uint32_t rank, project, component, member;
+      bool operator<(const Key& other) const {
+        return std::tie(rank, project, component, member) <
+               std::tie(other.rank, other.project, other.component, other.member);
+      }
+    };
+    std::vector<Key> keys;
+    keys.reserve(members_.size());
+    for (std::uint32_t i = 0; i < members_.size(); ++i)
+      keys.push_back(Key{rank[nameOf[i]], members_[i].project, members_[i].component, i});
+    std::sort(keys.begin(), keys.end());
     std::vector<Member> sorted;
     sorted.reserve(members_.size());
-    for (const auto i : order) sorted.push_back(std::move(members_[i]));
+    for (const auto& key : keys) sorted.push_back(members_[key.member]);
     return sorted;
   }
 
  private:
-  void Push(std::u16string name, std::u16string kind, std::u16string detail,
-               std::u16string_view description, std::u16string anchor) {
-    members_.push_back(Member{std::move(name), std::move(kind), std::move(detail),
-                                        std::u16string(Trimmed(description)), project_, component_,
-                                        std::move(anchor), {}});
+  void Push(std::u16string_view name, std::u16string_view kind, std::u16string_view detailLead,
+               std::u16string_view detailSubject, std::u16string_view description,
+               std::u16string_view anchor) {
+    members_.push_back(Member{name, kind, detailLead, detailSubject, Trimmed(description),
+                                        project_, component_, anchor});
   }
 
   // A property's Get, Let and Set become one member, whose link leads to
@@ -88,19 +111,18 @@ class IndexBuilder {
       std::array<const model::Procedure*, kAccessors.size()> accessors{};
     };
     std::vector<Property> properties;
-    std::unordered_map<std::u16string, std::size_t> byName;  // folded name and detail
+    std::unordered_map<std::u16string, std::size_t> byName;  // folded name and owner
     for (const auto& p : procedures) {
       const auto accessor = AccessorOf(p.kind);
       if (!accessor) {
-        Push(p.name, KindOfProcedure(p), DetailOfProcedure(p), p.doc.descShort, p.anchor);
+        Push(p.name, KindOfProcedure(p), DetailLeadOf(p), p.owner, p.doc.descShort, p.anchor);
         continue;
       }
-      auto detail = DetailOfProcedure(p);
-      const auto [place, added] =
-          byName.try_emplace(common::foldCase(p.name) + u'\0' + detail, properties.size());
+      const auto [place, added] = byName.try_emplace(
+          common::foldCase(p.name) + u'\0' + p.category + u'\0' + p.owner, properties.size());
       if (added) {
         properties.push_back(Property{members_.size()});
-        Push(p.name, u"Property", std::move(detail), {}, {});
+        Push(p.name, u"Property", DetailLeadOf(p), p.owner, {}, {});
       }
       auto& slot = properties[place->second].accessors[*accessor];
       if (!slot) slot = &p;
@@ -110,7 +132,7 @@ class IndexBuilder {
       for (std::size_t i = 0; i < kAccessors.size(); ++i) {
         const auto* p = property.accessors[i];
         if (!p) continue;
-        member.accessors.push_back(Accessor{kAccessors[i].second, p->anchor});
+        member.accessors[member.accessorCount++] = Accessor{kAccessors[i].second, p->anchor};
         if (member.description.empty()) member.description = Trimmed(p->doc.descShort);
       }
       member.anchor = member.accessors.front().anchor;
@@ -118,14 +140,18 @@ class IndexBuilder {
   }
 
   std::vector<Member> members_;
-  std::size_t project_ = 0;
-  std::size_t component_ = 0;
+  std::uint32_t project_ = 0;
+  std::uint32_t component_ = 0;
 };
 
 }  // namespace
 
 std::vector<Member> MemberIndex(std::span<const SiteProject> projects) {
-  IndexBuilder builder;
+  std::size_t count = 0;
+  for (const auto& project : projects)
+    for (const auto& c : project.model.components)
+      count += c.procedures.size() + c.declares.size() + c.constants.size() + c.variables.size();
+  IndexBuilder builder(count);
   for (std::size_t p = 0; p < projects.size(); ++p) {
     const auto& components = projects[p].model.components;
     for (std::size_t c = 0; c < components.size(); ++c)
@@ -141,7 +167,8 @@ std::u16string IndexLetter(std::u16string_view name) {
   // Upper case where foldCase knows both cases, so that the names a letter
   // groups are those that sort together.
   const char16_t folded = common::foldCase(first);
-  const bool latin = (folded >= u'a' && folded <= u'z') || (folded >= 0xE0 && folded <= 0xFE && folded != 0xF7);
+  const bool latin =
+      (folded >= u'a' && folded <= u'z') || (folded >= 0xE0 && folded <= 0xFE && folded != 0xF7);
   return std::u16string(1, latin ? static_cast<char16_t>(folded - 32) : folded);
 }
 

@@ -43,10 +43,11 @@ ul.plain>li:last-child{border-bottom:0}
 h3.letter{font-size:18px;margin:20px 0 4px;padding-bottom:2px;border-bottom:2px solid var(--line)}
 table.members{width:100%;border-collapse:collapse}
 table.members td{padding:5px 10px 5px 0;border-bottom:1px solid #f1f3f6;vertical-align:top}
-td.name{width:24%}
-td.name a,.results .name{font-family:ui-monospace,"DejaVu Sans Mono",Menlo,Consolas,monospace;font-weight:600;font-size:14px;overflow-wrap:anywhere}
-td.kind{width:22%}
-td.where{width:18%}
+table.members td:nth-child(1){width:24%}
+table.members td:nth-child(1)>a,.results .name{font-family:ui-monospace,"DejaVu Sans Mono",Menlo,Consolas,monospace;font-weight:600;font-size:14px;overflow-wrap:anywhere}
+table.members td:nth-child(2){width:22%}
+table.members td:nth-child(3){width:18%}
+table.members td:nth-child(4){color:var(--muted);white-space:pre-line}
 .detail{display:block;font-size:13px}
 .accessors a{margin-right:8px}
 .results .kind{color:#334155;margin-left:8px}

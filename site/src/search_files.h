@@ -14,13 +14,15 @@
 namespace duzadediv6::site {
 
 // index-data.js: `var duzadediv6Index = {"components": [[name, link, project
-// name], ...], "members": [[name, kind, detail, description, component,
-// link, [[accessor, link], ...]], ...]};` with the members as the index
-// orders them and each component by its position in "components".
+// name], ...], "letters": [[letter, first member], ...], "members": [[name,
+// kind, detail, description, component, link, [[accessor, link], ...]],
+// ...]};` with the members as the index orders them, the letters where
+// their part of the index begins, and each component by its position in
+// "components".
 std::string IndexData(std::span<const SiteProject> projects, const PageLinks& links,
                       std::span<const Member> members);
 
-// search.js.
+// search.js: draws the index A to Z and searches it.
 std::string_view SearchScript();
 
 }  // namespace duzadediv6::site

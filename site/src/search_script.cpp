@@ -4,10 +4,10 @@ namespace duzadediv6::site {
 
 namespace {
 
-constexpr std::string_view kScript = R"js(// Searches the members of index-data.js as one types into the start page's
-// search box: a member matches when its name or its short description holds
-// the typed text, whatever the case. Names that begin with it come first.
-// Everything shown is set as text, never as markup.
+constexpr std::string_view kScript = R"js(// Draws the index A to Z of index-data.js on the start page, and searches
+// it as one types into the search box: a member matches when its name or
+// its short description holds the typed text, whatever the case. Names that
+// begin with it come first. Everything shown is set as text, never as markup.
 (function () {
   "use strict";
   var data = window.duzadediv6Index;
@@ -16,19 +16,12 @@ constexpr std::string_view kScript = R"js(// Searches the members of index-data.
   var results = document.getElementById("search-results");
   if (!box || !status || !results) return;
   if (!data) {
-    status.textContent = "The index data (index-data.js) could not be loaded; " +
-        "the index below lists every member.";
+    status.textContent = "The index data (index-data.js) could not be loaded.";
     return;
   }
   var shown = 200;
   var members = data.members;
   var components = data.components;
-  var names = new Array(members.length);
-  var descriptions = new Array(members.length);
-  for (var i = 0; i < members.length; i++) {
-    names[i] = members[i][0].toLowerCase();
-    descriptions[i] = members[i][3].toLowerCase();
-  }
   var group = false;
   for (var c = 1; c < components.length; c++) {
     if (components[c][2] !== components[0][2]) group = true;
@@ -47,23 +40,70 @@ constexpr std::string_view kScript = R"js(// Searches the members of index-data.
     return a;
   }
 
+  // The links to a property's Get, Let and Set.
+  function accessors(member, className) {
+    var span = element("span", className);
+    for (var a = 0; a < member[6].length; a++) span.appendChild(link(member[6][a][1], member[6][a][0]));
+    return span;
+  }
+
+  function where(member) {
+    var component = components[member[4]];
+    return link(component[1], (group ? component[2] + " \u203a " : "") + component[0]);
+  }
+
+  function row(member) {
+    var tr = document.createElement("tr");
+    tr.insertCell().appendChild(link(member[5], member[0]));
+    var kind = tr.insertCell();
+    kind.appendChild(document.createTextNode(member[1]));
+    if (member[6].length) kind.appendChild(accessors(member, "detail accessors"));
+    if (member[2]) kind.appendChild(element("span", "detail", member[2]));
+    tr.insertCell().appendChild(where(member));
+    tr.insertCell().textContent = member[3];
+    return tr;
+  }
+
+  function drawIndex() {
+    var letters = document.getElementById("letters");
+    var index = document.getElementById("index");
+    if (!letters || !index) return;
+    var nav = document.createDocumentFragment();
+    var parts = document.createDocumentFragment();
+    for (var l = 0; l < data.letters.length; l++) {
+      var id = "letter-" + (l + 1);
+      nav.appendChild(link("#" + id, data.letters[l][0]));
+      var heading = element("h3", "letter", data.letters[l][0]);
+      heading.id = id;
+      parts.appendChild(heading);
+      var table = element("table", "members");
+      var body = table.createTBody();
+      var end = l + 1 < data.letters.length ? data.letters[l + 1][1] : members.length;
+      for (var i = data.letters[l][1]; i < end; i++) body.appendChild(row(members[i]));
+      parts.appendChild(table);
+    }
+    letters.appendChild(nav);
+    index.appendChild(parts);
+  }
+
   function item(member) {
     var li = element("li");
     li.appendChild(link(member[5], member[0], "name"));
     li.appendChild(element("span", "kind", member[1]));
-    var accessors = member[6];
-    if (accessors.length) {
-      var span = element("span", "note accessors");
-      for (var a = 0; a < accessors.length; a++) span.appendChild(link(accessors[a][1], accessors[a][0]));
-      li.appendChild(span);
-    }
+    if (member[6].length) li.appendChild(accessors(member, "note accessors"));
     if (member[2]) li.appendChild(element("span", "note", member[2]));
-    var component = components[member[4]];
-    var where = element("span", "where", "in ");
-    where.appendChild(link(component[1], (group ? component[2] + " \u203a " : "") + component[0]));
-    li.appendChild(where);
+    var place = element("span", "where", "in ");
+    place.appendChild(where(member));
+    li.appendChild(place);
     if (member[3]) li.appendChild(element("span", "desc", member[3]));
     return li;
+  }
+
+  var names = new Array(members.length);
+  var descriptions = new Array(members.length);
+  for (var i = 0; i < members.length; i++) {
+    names[i] = members[i][0].toLowerCase();
+    descriptions[i] = members[i][3].toLowerCase();
   }
 
   function search() {
@@ -90,6 +130,7 @@ constexpr std::string_view kScript = R"js(// Searches the members of index-data.
     results.appendChild(list);
   }
 
+  drawIndex();
   box.disabled = false;
   status.textContent = "";
   box.addEventListener("input", search);

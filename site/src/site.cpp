@@ -16,7 +16,7 @@ Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
   const auto graph = MakeDependencyGraph(projects, links, dependencies);
 
   Site site;
-  site.files.push_back({std::u16string(kStartPage), StartPage(title, projects, links, members)});
+  site.files.push_back({std::u16string(kStartPage), StartPage(title, projects, links, members.size())});
   site.files.push_back({std::u16string(kIndexData), IndexData(projects, links, members)});
   site.files.push_back({std::u16string(kSearchScript), std::string(SearchScript())});
   if (graph.nodes > 0) site.graph = render(graph.dot);

@@ -27,8 +27,7 @@ void AppendSearch(std::string& out) {
   out += "<section class=\"search\">\n<h2><label for=\"search\">Find a member</label></h2>\n"
          "<input id=\"search\" type=\"search\" placeholder=\"Name or description\" "
          "autocomplete=\"off\" spellcheck=\"false\" disabled>\n"
-         "<p id=\"search-status\" class=\"muted\" aria-live=\"polite\">The search needs "
-         "JavaScript; the index below lists every member.</p>\n"
+         "<p id=\"search-status\" class=\"muted\" aria-live=\"polite\"></p>\n"
          "<ul id=\"search-results\" class=\"plain results\"></ul>\n</section>\n";
 }
 
@@ -88,63 +87,19 @@ void AppendComponentSection(std::string& out, std::span<const SiteProject> proje
   out += "</section>\n";
 }
 
-void AppendMemberRow(std::string& out, const Member& member, std::span<const SiteProject> projects,
-                     const PageLinks& links) {
-  const auto& project = projects[member.project];
-  const auto& component = project.model.components[member.component];
-  out += "<tr><td class=\"name\">";
-  AppendLink(out, links.Anchor(member.project, member.component, member.anchor), member.name);
-  out += "</td><td class=\"kind\">";
-  AppendHtml(out, member.kind);
-  if (!member.accessors.empty()) {
-    out += "<span class=\"detail accessors\">";
-    for (const auto& accessor : member.accessors)
-      AppendLink(out, links.Anchor(member.project, member.component, accessor.anchor), accessor.name);
-    out += "</span>";
-  }
-  if (!member.detail.empty()) {
-    out += "<span class=\"detail\">";
-    AppendHtml(out, member.detail);
-    out += "</span>";
-  }
-  out += "</td><td class=\"where\">";
-  if (projects.size() > 1) {
-    out += "<span class=\"detail\">";
-    AppendHtml(out, project.model.name);
-    out += "</span>";
-  }
-  AppendLink(out, links.Page(member.project, member.component), component.name);
-  out += "</td><td class=\"desc\">";
-  AppendHtml(out, member.description);
-  out += "</td></tr>\n";
-}
-
-void AppendIndexSection(std::string& out, std::span<const SiteProject> projects,
-                        const PageLinks& links, std::span<const Member> members) {
-  out += "<section id=\"members\" class=\"browse\">\n<h2>Index A–Z</h2>\n";
-  if (members.empty()) {
+// The index itself is drawn by search.js from index-data.js, which holds
+// every member once for the index and the search alike.
+void AppendIndexSection(std::string& out, std::size_t members) {
+  out += "<section id=\"members\" class=\"browse\">\n<h2>Index A–Z <span class=\"muted\">" +
+         std::to_string(members) + "</span></h2>\n";
+  if (members == 0) {
     out += "<p class=\"muted\">No member was documented.</p>\n</section>\n";
     return;
   }
-  // The letters first, as links to their parts of the index.
-  std::vector<std::pair<std::u16string, std::size_t>> letters;  // letter, first member
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    auto letter = IndexLetter(members[i].name);
-    if (letters.empty() || letters.back().first != letter) letters.emplace_back(std::move(letter), i);
-  }
-  out += "<nav class=\"letters\">";
-  for (std::size_t l = 0; l < letters.size(); ++l)
-    AppendLink(out, "#letter-" + std::to_string(l + 1), letters[l].first);
-  out += "</nav>\n";
-  for (std::size_t l = 0; l < letters.size(); ++l) {
-    out += "<h3 class=\"letter\" id=\"letter-" + std::to_string(l + 1) + "\">";
-    AppendHtml(out, letters[l].first);
-    out += "</h3>\n<table class=\"members\">\n";
-    const auto end = l + 1 < letters.size() ? letters[l + 1].second : members.size();
-    for (std::size_t i = letters[l].second; i < end; ++i) AppendMemberRow(out, members[i], projects, links);
-    out += "</table>\n";
-  }
-  out += "</section>\n";
+  out += "<nav class=\"letters\" id=\"letters\"></nav>\n<div id=\"index\"></div>\n"
+         "<noscript><p class=\"muted\">The index and the search are drawn by a script, and "
+         "scripts are switched off; the components above lead to every member.</p></noscript>\n"
+         "</section>\n";
 }
 
 }  // namespace
@@ -154,7 +109,7 @@ std::string ProjectPageHref(const SiteProject& project) {
 }
 
 std::string StartPage(std::u16string_view title, std::span<const SiteProject> projects,
-                      const PageLinks& links, std::span<const Member> members) {
+                      const PageLinks& links, std::size_t memberCount) {
   std::string out;
   const bool single = projects.size() == 1;
   const auto lead = single ? Trimmed(projects.front().model.description) : std::u16string_view();
@@ -169,7 +124,7 @@ std::string StartPage(std::u16string_view title, std::span<const SiteProject> pr
               {u"Index A–Z", "#members"}, {u"Dependencies", graph}});
   AppendSearch(out);
   AppendComponentSection(out, projects, links);
-  AppendIndexSection(out, projects, links, members);
+  AppendIndexSection(out, memberCount);
   ClosePage(out, {Utf8(kIndexData), Utf8(kSearchScript)});
   return out;
 }

@@ -1,6 +1,7 @@
 // The start page, index.htm: a search box over the members, links to the
 // project pages and to every component page grouped by kind as on the
-// project page, and the index of every member, A to Z.
+// project page, and the place of the index of every member, A to Z, which
+// search.js draws from index-data.js.
 #pragma once
 
 #include <span>
@@ -8,7 +9,6 @@
 #include <string_view>
 
 #include "component_pages.h"
-#include "member_index.h"
 #include "site/site.h"
 
 namespace duzadediv6::site {
@@ -20,7 +20,7 @@ inline constexpr std::u16string_view kIndexData = u"index-data.js";
 inline constexpr std::u16string_view kGraphPage = u"dependencies.htm";
 
 std::string StartPage(std::u16string_view title, std::span<const SiteProject> projects,
-                      const PageLinks& links, std::span<const Member> members);
+                      const PageLinks& links, std::size_t memberCount);
 
 // The link to the project's page, or the empty text when it was not written.
 std::string ProjectPageHref(const SiteProject& project);

@@ -52,7 +52,7 @@ TEST(MemberIndex, APropertysProceduresAreOneMemberWithAccessorsInGetLetSetOrder)
   const auto members = MemberIndex(projects);
   const auto& title = Find(members, u"Title", 1);
   EXPECT_EQ(title.kind, u"Property");
-  ASSERT_EQ(title.accessors.size(), 3u);
+  ASSERT_EQ(title.accessorCount, 3u);
   EXPECT_EQ(title.accessors[0].name, u"Get");
   EXPECT_EQ(title.accessors[0].anchor, u"Title_get");
   EXPECT_EQ(title.accessors[1].anchor, u"Title_let");
@@ -66,7 +66,8 @@ TEST(MemberIndex, APropertysProceduresAreOneMemberWithAccessorsInGetLetSetOrder)
 }
 
 TEST(MemberIndex, KindsAndDetailsSayWhatEachMemberIs) {
-  const auto members = MemberIndex(Shelf());
+  const auto projects = Shelf();
+  const auto members = MemberIndex(projects);
   struct Case {
     std::u16string_view name;
     std::size_t component;
@@ -84,7 +85,7 @@ TEST(MemberIndex, KindsAndDetailsSayWhatEachMemberIs) {
   for (const auto& c : cases) {
     const auto& m = Find(members, c.name, c.component);
     EXPECT_EQ(m.kind, c.kind) << common::toUtf8(c.name);
-    EXPECT_EQ(m.detail, c.detail) << common::toUtf8(c.name);
+    EXPECT_EQ(m.Detail(), c.detail) << common::toUtf8(c.name);
     EXPECT_EQ(m.anchor, c.anchor) << common::toUtf8(c.name);
   }
   EXPECT_EQ(Find(members, u"Lend", 1).description, u"Lends the book.");
@@ -92,9 +93,10 @@ TEST(MemberIndex, KindsAndDetailsSayWhatEachMemberIs) {
 }
 
 TEST(MemberIndex, MembersGoAToZWithoutRegardToCaseThenByComponent) {
-  const auto members = MemberIndex(Shelf());
+  const auto projects = Shelf();
+  const auto members = MemberIndex(projects);
   std::vector<std::u16string> names;
-  for (const auto& m : members) names.push_back(m.name);
+  for (const auto& m : members) names.emplace_back(m.name);
   const std::vector<std::u16string> expected = {
       u"APP_TITLE", u"cmdAdd_Click", u"GetTickCount", u"gShelf", u"IShelfItem_Caption",
       u"Lend",      u"lend",         u"mShelf_Changed", u"Title"};

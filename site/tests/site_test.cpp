@@ -90,8 +90,14 @@ TEST(Site, LinksLeadToThePagesTheRunWrote) {
   const auto site = BuildSite(u"Proj", projects, RecordingRenderer{&dot, Rendering{}});
   const auto& start = FileNamed(site, u"index.htm")->bytes;
   EXPECT_NE(start.find("href=\"Proj_prj_doc.htm\""), std::string::npos);
-  EXPECT_NE(start.find("<a href=\"frm%20A%26B_frm_doc.htm#Caption_get\">Caption</a>"), std::string::npos);
-  EXPECT_NE(start.find("<a href=\"frm%20A%26B_frm_doc.htm#Caption_let\">Let</a>"), std::string::npos);
+  EXPECT_NE(start.find("<a href=\"frm%20A%26B_frm_doc.htm\" class=\"mono\">frm A&amp;B</a>"),
+            std::string::npos);
+  const auto& data = FileNamed(site, u"index-data.js")->bytes;
+  EXPECT_NE(data.find("[\"Caption\",\"Property\",\"\",\"\",0,\"frm%20A%26B_frm_doc.htm#Caption_get\","
+                      "[[\"Get\",\"frm%20A%26B_frm_doc.htm#Caption_get\"],"
+                      "[\"Let\",\"frm%20A%26B_frm_doc.htm#Caption_let\"]]]"),
+            std::string::npos)
+      << data;
   EXPECT_NE(dot.find("URL=\"frm%20A%26B_frm_doc.htm\""), std::string::npos);
 
   projects.front().projectPage = false;
@@ -152,7 +158,10 @@ TEST(Site, AGroupHasOneStartPageOverItsProjects) {
   EXPECT_NE(start.find("<title>Shelves – documentation</title>"), std::string::npos);
   EXPECT_NE(start.find("href=\"Library_prj_doc.htm\""), std::string::npos);
   EXPECT_NE(start.find("href=\"Viewer_prj_doc.htm\""), std::string::npos);
-  EXPECT_NE(start.find("href=\"modViewer_mod_doc.htm#Show\""), std::string::npos);
+  const auto& data = FileNamed(site, u"index-data.js")->bytes;
+  EXPECT_NE(data.find("[\"Show\",\"Sub\",\"\",\"\",1,\"modViewer_mod_doc.htm#Show\",[]]"), std::string::npos)
+      << data;
+  EXPECT_NE(data.find("\"letters\": [[\"S\",0]]"), std::string::npos) << data;
   EXPECT_NE(dot.find("subgraph cluster_1 {\nlabel=\"Viewer\""), std::string::npos);
 }
 

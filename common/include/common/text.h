@@ -11,6 +11,8 @@ namespace common {
 // Invalid UTF-8 bytes become U+FFFD; lone surrogates are written as U+FFFD.
 std::string toUtf8(std::u16string_view text);
 std::u16string fromUtf8(std::string_view text);
+// toUtf8 appended to out, for writers that build large texts.
+void appendUtf8(std::string& out, std::u16string_view text);
 
 // Widens 7-bit text (literals, numbers formatted with the C library).
 std::u16string fromAscii(std::string_view text);

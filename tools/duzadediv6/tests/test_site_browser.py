@@ -37,8 +37,8 @@ RESULTS = """Array.from(document.querySelectorAll('#search-results li')).map(fun
 })"""
 # The rows of the A-Z index: name, component, description.
 INDEX = """Array.from(document.querySelectorAll('#members tr')).map(function (tr) {
-  return [tr.querySelector('.name a').textContent, tr.querySelector('.where a').textContent,
-          tr.querySelector('td.desc').textContent];
+  return [tr.cells[0].querySelector('a').textContent, tr.cells[2].querySelector('a').textContent,
+          tr.cells[3].textContent];
 })"""
 # The nodes of the graph: label and link.
 NODES = """Array.from(document.querySelectorAll('#graph svg g.node')).map(function (g) {
