@@ -1,9 +1,8 @@
 #include "member_index.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
-#include <tuple>
+#include <utility>
 #include <unordered_map>
 
 #include "common/text.h"
@@ -36,9 +35,65 @@ std::u16string_view DetailLeadOf(const model::Procedure& p) {
   return {};
 }
 
+// The order of names given one after the other in names, each from its
+// start to the next: without regard to case, then as written, and names
+// alike in the order given. The keys lie side by side, so that sorting
+// mostly compares numbers: the first eight characters of the folded name.
+std::vector<std::uint32_t> OrderByName(std::u16string_view names, std::span<const std::size_t> starts) {
+  std::u16string folded(names);
+  for (auto& c : folded) c = common::foldCase(c);
+  const auto name = [&](std::u16string_view all, std::uint32_t i) {
+    return all.substr(starts[i], starts[i + 1] - starts[i]);
+  };
+  struct Key {
+    std::uint64_t head[2];
+    std::uint32_t index;
+  };
+  std::vector<Key> keys;
+  keys.reserve(starts.size() - 1);
+  for (std::uint32_t i = 0; i + 1 < starts.size(); ++i) {
+    Key key{{0, 0}, i};
+    const auto head = name(folded, i);
+    for (std::size_t c = 0; c < 8 && c < head.size(); ++c)
+      key.head[c / 4] |= std::uint64_t{head[c]} << (16 * (3 - c % 4));
+    keys.push_back(key);
+  }
+  std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    if (const auto c = name(folded, a.index).compare(name(folded, b.index)); c != 0) return c < 0;
+    if (const auto c = name(names, a.index).compare(name(names, b.index)); c != 0) return c < 0;
+    return a.index < b.index;
+  });
+  std::vector<std::uint32_t> order;
+  order.reserve(keys.size());
+  for (const auto& key : keys) order.push_back(key.index);
+  return order;
+}
+
+// Puts at each place the member that from names for it, along the cycles of
+// the permutation, without a second list of members.
+void Permute(std::vector<Member>& members, std::vector<std::uint32_t> from) {
+  for (std::uint32_t start = 0; start < from.size(); ++start) {
+    if (from[start] == start) continue;
+    const Member first = members[start];
+    auto place = start;
+    while (from[place] != start) {
+      members[place] = members[from[place]];
+      place = std::exchange(from[place], place);
+    }
+    members[place] = first;
+    from[place] = place;
+  }
+}
+
 class IndexBuilder {
  public:
-  explicit IndexBuilder(std::size_t room) { members_.reserve(room); }
+  explicit IndexBuilder(std::size_t room) {
+    members_.reserve(room);
+    starts_.reserve(room + 1);
+    starts_.push_back(0);
+  }
 
   void Add(const model::Component& component, std::size_t project, std::size_t position) {
     project_ = static_cast<std::uint32_t>(project);
@@ -53,54 +108,18 @@ class IndexBuilder {
   }
 
   std::vector<Member> Sorted() && {
-    // Names repeat (Form_Load, Class_Initialize, ...): each distinct name is
-    // ranked once, then the members sort by rank, project and component.
-    std::unordered_map<std::u16string_view, std::uint32_t> distinct;
-    std::vector<std::uint32_t> nameOf(members_.size());
-    std::vector<std::u16string_view> names;
-    for (std::size_t i = 0; i < members_.size(); ++i) {
-      const auto [place, added] =
-          distinct.try_emplace(members_[i].name, static_cast<std::uint32_t>(names.size()));
-      if (added) names.push_back(members_[i].name);
-      nameOf[i] = place->second;
-    }
-    std::vector<std::u16string> folded;
-    folded.reserve(names.size());
-    for (const auto name : names) folded.push_back(common::foldCase(name));
-    std::vector<std::uint32_t> byName(names.size());
-    std::iota(byName.begin(), byName.end(), 0);
-    std::sort(byName.begin(), byName.end(), [&](std::uint32_t a, std::uint32_t b) {
-      if (const auto c = folded[a].compare(folded[b]); c != 0) return c < 0;
-      return names[a] < names[b];
-    });
-    std::vector<std::uint32_t> rank(names.size());
-    for (std::uint32_t r = 0; r < byName.size(); ++r) rank[byName[r]] = r;
-
-    // The keys side by side, so that sorting reads no member.
-    struct Key {
-      std::uint32_t rank, project, component, member;
-      bool operator<(const Key& other) const {
-        return std::tie(rank, project, component, member) <
-               std::tie(other.rank, other.project, other.component, other.member);
-      }
-    };
-    std::vector<Key> keys;
-    keys.reserve(members_.size());
-    for (std::uint32_t i = 0; i < members_.size(); ++i)
-      keys.push_back(Key{rank[nameOf[i]], members_[i].project, members_[i].component, i});
-    std::sort(keys.begin(), keys.end());
-    std::vector<Member> sorted;
-    sorted.reserve(members_.size());
-    for (const auto& key : keys) sorted.push_back(members_[key.member]);
-    return sorted;
+    Permute(members_, OrderByName(written_, starts_));
+    return std::move(members_);
   }
 
  private:
   void Push(std::u16string_view name, std::u16string_view kind, std::u16string_view detailLead,
-               std::u16string_view detailSubject, std::u16string_view description,
-               std::u16string_view anchor) {
-    members_.push_back(Member{name, kind, detailLead, detailSubject, Trimmed(description),
-                                        project_, component_, anchor});
+            std::u16string_view detailSubject, std::u16string_view description,
+            std::u16string_view anchor) {
+    members_.push_back(Member{name, kind, detailLead, detailSubject, Trimmed(description), project_,
+                              component_, anchor});
+    written_ += name;
+    starts_.push_back(written_.size());
   }
 
   // A property's Get, Let and Set become one member, whose link leads to
@@ -140,6 +159,10 @@ class IndexBuilder {
   }
 
   std::vector<Member> members_;
+  // The members' names one after the other, and where each begins; members
+  // are added project by project and component by component.
+  std::u16string written_;
+  std::vector<std::size_t> starts_;
   std::uint32_t project_ = 0;
   std::uint32_t component_ = 0;
 };
