@@ -40,6 +40,7 @@ ul.plain>li:last-child{border-bottom:0}
 .project-head h3{margin:0;font-size:17px}
 .letters{display:flex;flex-wrap:wrap;gap:5px;margin:0 0 6px}
 .letters a{min-width:30px;text-align:center;padding:1px 7px;border:1px solid var(--line);border-radius:6px;background:#f8fafc}
+.letters a[aria-current]{background:var(--accent);border-color:var(--accent);color:#fff}
 h3.letter{font-size:18px;margin:20px 0 4px;padding-bottom:2px;border-bottom:2px solid var(--line)}
 table.members{width:100%;border-collapse:collapse}
 table.members td{padding:5px 10px 5px 0;border-bottom:1px solid #f1f3f6;vertical-align:top}

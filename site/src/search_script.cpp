@@ -19,7 +19,8 @@ constexpr std::string_view kScript = R"js(// Draws the index A to Z of index-dat
     status.textContent = "The index data (index-data.js) could not be loaded.";
     return;
   }
-  var shown = 200;
+  var shown = 200;         // search results shown at most
+  var wholeIndex = 3000;   // members up to which the index is drawn whole
   var members = data.members;
   var components = data.components;
   var group = false;
@@ -64,26 +65,50 @@ constexpr std::string_view kScript = R"js(// Draws the index A to Z of index-dat
     return tr;
   }
 
+  // One letter's part of the index: its heading and its table.
+  function letterPart(l) {
+    var part = document.createDocumentFragment();
+    var heading = element("h3", "letter", data.letters[l][0]);
+    heading.id = "letter-" + (l + 1);
+    part.appendChild(heading);
+    var table = element("table", "members");
+    var body = table.createTBody();
+    var end = l + 1 < data.letters.length ? data.letters[l + 1][1] : members.length;
+    for (var i = data.letters[l][1]; i < end; i++) body.appendChild(row(members[i]));
+    part.appendChild(table);
+    return part;
+  }
+
+  // A large index shows one letter at a time, the one its link names, so
+  // that the page stays quick to open.
   function drawIndex() {
     var letters = document.getElementById("letters");
     var index = document.getElementById("index");
     if (!letters || !index) return;
-    var nav = document.createDocumentFragment();
-    var parts = document.createDocumentFragment();
+    var links = [];
     for (var l = 0; l < data.letters.length; l++) {
-      var id = "letter-" + (l + 1);
-      nav.appendChild(link("#" + id, data.letters[l][0]));
-      var heading = element("h3", "letter", data.letters[l][0]);
-      heading.id = id;
-      parts.appendChild(heading);
-      var table = element("table", "members");
-      var body = table.createTBody();
-      var end = l + 1 < data.letters.length ? data.letters[l + 1][1] : members.length;
-      for (var i = data.letters[l][1]; i < end; i++) body.appendChild(row(members[i]));
-      parts.appendChild(table);
+      links.push(letters.appendChild(link("#letter-" + (l + 1), data.letters[l][0])));
     }
-    letters.appendChild(nav);
-    index.appendChild(parts);
+    if (members.length <= wholeIndex) {
+      for (var w = 0; w < data.letters.length; w++) index.appendChild(letterPart(w));
+      return;
+    }
+    var note = element("p", "muted", "The index lists " + members.length +
+        " members, a letter at a time: choose one above, or search.");
+    function show(scroll) {
+      var chosen = /^#letter-(\d+)$/.exec(window.location.hash);
+      var l = chosen ? Math.max(0, Math.min(Number(chosen[1]), data.letters.length) - 1) : 0;
+      index.textContent = "";
+      index.appendChild(note);
+      index.appendChild(letterPart(l));
+      for (var k = 0; k < links.length; k++) {
+        if (k === l) links[k].setAttribute("aria-current", "true");
+        else links[k].removeAttribute("aria-current");
+      }
+      if (scroll && chosen) document.getElementById("letter-" + (l + 1)).scrollIntoView();
+    }
+    window.addEventListener("hashchange", function () { show(true); });
+    show(true);
   }
 
   function item(member) {
