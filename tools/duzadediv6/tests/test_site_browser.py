@@ -148,6 +148,26 @@ class SiteInBrowser(unittest.TestCase):
         svg.open(url(self.example, "dependencies.svg"))
         self.assertEqual(svg.evaluate("document.querySelectorAll('g.node').length"), len(components))
 
+    def test_a_large_index_shows_a_letter_at_a_time(self):
+        source = os.path.join(self.tmp, "large")
+        os.makedirs(source)
+        subs = "".join(f"Public Sub {letter}{n:04}()\nEnd Sub\n" for letter in "AB" for n in range(1600))
+        for name, text in (("Large.vbp", 'Type=Exe\nModule=modMany; modMany.bas\nName="Large"\n'),
+                           ("modMany.bas", 'Attribute VB_Name = "modMany"\n' + subs)):
+            with open(os.path.join(source, name), "wb") as f:
+                f.write(text.replace("\n", "\r\n").encode("cp1252"))
+        out = os.path.join(self.tmp, "large-out")
+        document(os.path.join(source, "Large.vbp"), out)
+        page = self.open(out, "index.htm")
+        rows = page.evaluate(INDEX)
+        self.assertEqual(len(rows), 1600)
+        self.assertTrue(all(name.startswith("A") for name, _, _ in rows))
+        page.evaluate("document.querySelector('#letters a[href=\"#letter-2\"]').click()")
+        rows = page.evaluate(INDEX)
+        self.assertEqual((len(rows), rows[0][0], rows[-1][0]), (1600, "B0000", "B1599"))
+        self.assertEqual(page.evaluate("document.querySelector('#letters a[aria-current]').textContent"), "B")
+        self.assertEqual(len(self.search(page, "a15")), 100)
+
     def test_hostile_descriptions_show_as_text_and_run_nothing(self):
         out = os.path.join(self.tmp, "hostile")
         document(HOSTILE, out)
