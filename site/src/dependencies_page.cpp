@@ -1,6 +1,5 @@
 #include "dependencies_page.h"
 
-#include "common/text.h"
 #include "escape.h"
 #include "page_frame.h"
 #include "start_page.h"
@@ -48,12 +47,6 @@ constexpr std::string_view kFilterScript = R"js(<script>
 })();
 </script>
 )js";
-
-void AppendLink(std::string& out, const std::string& href, std::u16string_view text) {
-  out += "<a href=\"" + href + "\">";
-  AppendHtml(out, text);
-  out += "</a>";
-}
 
 void AppendKindLegend(std::string& out) {
   out += "<div class=\"legend\">";
@@ -108,7 +101,7 @@ void AppendGraph(std::string& out, const DependencyGraph& graph, const Rendering
   const auto& svg = *rendering.svg;
   const auto start = svg.find("<svg");
   out += "<div class=\"graph\" id=\"graph\">\n";
-  out.append(svg, start);
+  out.append(svg, start == std::string::npos ? 0 : start);
   out += "</div>\n<p><a href=\"" + Href(kGraphFile) + "\">The graph as an SVG file</a></p>\n";
 }
 

@@ -98,12 +98,23 @@ void OpenPage(std::string& out, std::u16string_view title, std::u16string_view h
     out += "</p>\n";
   }
   out += "<nav>";
-  for (const auto& link : links) {
-    out += "<a href=\"" + link.href + "\">";
-    AppendHtml(out, link.text);
-    out += "</a>";
-  }
+  for (const auto& link : links) AppendLink(out, link.href, link.text);
   out += "</nav>\n</div></header>\n<main class=\"wrap\">\n";
+}
+
+void AppendLink(std::string& out, std::string_view href, std::u16string_view text,
+                std::string_view className) {
+  out += "<a href=\"";
+  out += href;
+  out += '"';
+  if (!className.empty()) {
+    out += " class=\"";
+    out += className;
+    out += '"';
+  }
+  out += '>';
+  AppendHtml(out, text);
+  out += "</a>";
 }
 
 void ClosePage(std::string& out, std::initializer_list<std::string_view> scripts,

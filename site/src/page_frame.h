@@ -18,6 +18,11 @@ struct BandLink {
 void OpenPage(std::string& out, std::u16string_view title, std::u16string_view heading,
               std::u16string_view lead, std::initializer_list<BandLink> links);
 
+// A link: href (escaped already) and the text, escaped here; with a class
+// when className is not empty.
+void AppendLink(std::string& out, std::string_view href, std::u16string_view text,
+                std::string_view className = {});
+
 // Closes <main>, writes the footer, the scripts (file names, in order) and
 // a script of the page's own (a whole script element, or nothing), and
 // ends the page.

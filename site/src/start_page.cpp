@@ -14,15 +14,6 @@ namespace {
 
 std::string Utf8(std::u16string_view text) { return common::toUtf8(text); }
 
-void AppendLink(std::string& out, const std::string& href, std::u16string_view text,
-                std::string_view className = {}) {
-  out += "<a href=\"" + href + "\"";
-  if (!className.empty()) out += " class=\"" + std::string(className) + "\"";
-  out += ">";
-  AppendHtml(out, text);
-  out += "</a>";
-}
-
 void AppendSearch(std::string& out) {
   out += "<section class=\"search\">\n<h2><label for=\"search\">Find a member</label></h2>\n"
          "<input id=\"search\" type=\"search\" placeholder=\"Name or description\" "

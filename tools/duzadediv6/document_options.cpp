@@ -23,8 +23,8 @@ CLI::App& AddDocumentCommand(CommandLine& commandLine, DocumentOptions& options)
       "group and component.\n"
       "Exit status: 0 when every page was written; 1 when the run failed (the error is "
       "printed); 2 for a wrong command line; 3 when the run finished but something was left "
-      "out: a file that loading warned about, a component whose page was refused, or the "
-      "project page.\n"
+      "out: a file that loading warned about, a component whose page was refused, the "
+      "project page, or a dependency graph that Graphviz failed to draw.\n"
       "A page is replaced only once it has been written whole: a run that fails or is "
       "interrupted leaves the pages it did not write as they were; one that fails names the "
       "page it stopped at and the pages it did not write.");
