@@ -162,19 +162,26 @@ class ProjectRun {
     }
     if (options.formats.html && !projectPageFailed_)
       PrintPath(folder / common::toUtf8(FileNames({PageFileName(project->Name(), u"prj")})[0]));
-    const bool site = options.formats.html && !options.noSite;
-    if (!options.formats.json && !site) return true;
-    try {
-      auto model = model::BuildProjectModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs());
-      if (options.formats.json) {
-        claims_.Claim(model::ProjectDocumentName(project->Name()), owner);
-        document_ = WriteProjectDocument(folder, project->Name(), model);
+    if (options.formats.json) {
+      try {
+        const auto fileName = model::ProjectDocumentName(project->Name());
+        claims_.Claim(fileName, owner);
+        document_ = WriteProjectDocument(folder, *project, engine);
         PrintPath(folder / common::toUtf8(*document_));
+      } catch (const common::AutomationError& error) {
+        console_.Message(ErrorText(error));
+        return false;
       }
-      if (site) site_ = site::SiteProject{std::move(model), !projectPageFailed_};
-    } catch (const common::AutomationError& error) {
-      console_.Message(ErrorText(error));
-      return false;
+    }
+    if (options.formats.html && !options.noSite) {
+      try {
+        site_ = site::SiteProject{
+            model::BuildProjectModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs()),
+            !projectPageFailed_};
+      } catch (const common::AutomationError& error) {
+        console_.Message(ErrorText(error));
+        return false;
+      }
     }
     return true;
   }
@@ -249,7 +256,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
       if (run.DocumentName())
         documents.push_back(
             model::GroupEntry{common::activeCharset().unicodeOf(project->Name()),
-                              *run.DocumentName(), project->FileName()});
+                                              *run.DocumentName(), project->FileName()});
       if (run.Site()) sites.push_back(std::move(*run.Site()));
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));

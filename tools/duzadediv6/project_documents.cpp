@@ -3,6 +3,7 @@
 #include "common/charset.h"
 #include "common/error.h"
 #include "common/text.h"
+#include "model/project_document.h"
 #include "publish/output_file.h"
 #include "publish/page_name.h"
 
@@ -27,11 +28,15 @@ std::u16string DocumentPath(const fs::path& folder, std::u16string_view name,
 
 }  // namespace
 
-std::u16string WriteProjectDocument(const fs::path& folder, std::u16string_view name,
-                                    const model::Project& model) {
+std::u16string WriteProjectDocument(const fs::path& folder, const vbide::VBProject& project,
+                                    const QmEngine& engine) {
+  const auto name = project.Name();
   // A double-byte code page's names are files of their real characters.
   const auto fileName = common::activeCharset().unicodeOf(model::ProjectDocumentName(name));
-  WriteOutputFile(DocumentPath(folder, name, fileName), model::ProjectJson(model));
+  OutputFile file(DocumentPath(folder, name, fileName));
+  model::WriteProjectJson(project, engine.AllBreakdowns(), engine.DeveloperDocs(), engine.Threads(),
+                          [&file](std::string_view bytes) { file.Write(bytes); });
+  file.Close();
   return fileName;
 }
 

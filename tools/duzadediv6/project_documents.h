@@ -7,15 +7,16 @@
 #include <string>
 
 #include "model/json_document.h"
-#include "model/project_model.h"
+#include "publish/qm_engine.h"
+#include "vbide/project.h"
 
 namespace duzadediv6::cli {
 
-// Writes the document of a project's model into folder; returns its file
-// name. Raises when the project's name (as the object model gives it) cannot
+// Writes the document of project, from the breakdowns of engine's last run,
+// into folder on as many threads as the run had; returns its file name. Raises when the project's name cannot
 // name a file or the file cannot be written.
-std::u16string WriteProjectDocument(const std::filesystem::path& folder, std::u16string_view name,
-                                    const model::Project& model);
+std::u16string WriteProjectDocument(const std::filesystem::path& folder,
+                                    const vbide::VBProject& project, const QmEngine& engine);
 
 // Writes the document of a group that lists the documents of its projects;
 // returns its path.
