@@ -5,9 +5,13 @@ set -euo pipefail
 # pybind11-dev and python3-dev build the Python modules; pkg-config checks the
 # installed packages; libcli11-dev parses the command lines of the tools;
 # nlohmann-json3-dev writes the project's JSON documents, which the tests
-# validate with python3-jsonschema; the browser tests run chromium-headless-shell.
+# validate with python3-jsonschema. graphviz draws the dependency graph of the
+# documentation (its dot program is looked up when the graph is drawn); the
+# browser tests run chromium-headless-shell, with fonts-dejavu-core for the
+# text of the screenshots.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev python3 python3-dev pybind11-dev pkg-config
-          chromium-headless-shell libcli11-dev nlohmann-json3-dev python3-jsonschema)
+          chromium-headless-shell libcli11-dev nlohmann-json3-dev python3-jsonschema graphviz
+          fonts-dejavu-core)
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
 missing=()

@@ -26,22 +26,21 @@ std::size_t Utf8Length(std::u16string_view text) {
   return length;
 }
 
-}  // namespace
-
-void assignUtf8(std::string& out, std::u16string_view text) {
+// out made its first `at` bytes and the UTF-8 of text after them.
+void WriteUtf8(std::string& out, std::size_t at, std::u16string_view text) {
   // Written in place into room of the right size: texts are mostly ASCII,
   // copied in one pass, and the first character beyond ASCII sizes the rest.
   // A check of the room for every byte would cost more than the conversion.
-  out.resize(text.size());
-  char* const ascii = out.data();
+  out.resize(at + text.size());
+  char* const ascii = out.data() + at;
   std::size_t i = 0;
   while (i < text.size() && text[i] < 0x80) {
     ascii[i] = static_cast<char>(text[i]);
     ++i;
   }
   if (i == text.size()) return;
-  out.resize(i + Utf8Length(text.substr(i)));
-  char* p = out.data() + i;
+  out.resize(at + i + Utf8Length(text.substr(i)));
+  char* p = out.data() + at + i;
   for (; i < text.size(); ++i) {
     char32_t c = text[i];
     if (c < 0x80) {
@@ -67,6 +66,12 @@ void assignUtf8(std::string& out, std::u16string_view text) {
     *p++ = static_cast<char>(0x80 | (c & 0x3F));
   }
 }
+
+}  // namespace
+
+void assignUtf8(std::string& out, std::u16string_view text) { WriteUtf8(out, 0, text); }
+
+void appendUtf8(std::string& out, std::u16string_view text) { WriteUtf8(out, out.size(), text); }
 
 std::string toUtf8(std::u16string_view text) {
   std::string out;

@@ -28,6 +28,13 @@ TEST(Text, Utf8ReplacesWhatATextHeld) {
   EXPECT_EQ(text, "");
 }
 
+TEST(Text, Utf8AppendsToWhatATextHolds) {
+  std::string text = "caf";
+  appendUtf8(text, u"é ");
+  appendUtf8(text, u"😀Ø00!");
+  EXPECT_EQ(text, "cafÃ© ðï¿½!");
+}
+
 TEST(Text, KeysCompareWithoutCase) {
   EXPECT_TRUE(equalsIgnoreCase(u"Default", u"dEFAULT"));
   EXPECT_TRUE(equalsIgnoreCase(u"\u00c4rger", u"\u00e4RGER"));

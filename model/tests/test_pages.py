@@ -39,7 +39,7 @@ class PageWalk(unittest.TestCase):
     def test_pages_show_what_the_document_holds(self):
         for style in ("developer", "user"):
             with self.subTest(style=style), tempfile.TemporaryDirectory() as out:
-                subprocess.run([TOOL, "--quiet", "--style", style, "--out", out, EXAMPLE],
+                subprocess.run([TOOL, "--quiet", "--no-site", "--style", style, "--out", out, EXAMPLE],
                                check=True, stdout=subprocess.DEVNULL, env=TOOL_ENV)
                 with warnings.catch_warnings():
                     warnings.simplefilter("ignore")

@@ -62,7 +62,7 @@ class DoubleByteProjects(unittest.TestCase):
                 status, err, out = self.document(project, folder, "--codepage", str(number))
                 self.assertEqual((status, err), (0, ""))
                 stem = os.path.splitext(vbp)[0]
-                self.assertEqual(sorted(os.listdir(out)), sorted(
+                self.assertEqual(sorted(pages.pages_of(os.listdir(out))), sorted(
                     [f"{stem}_prj_doc.htm", f"{form}_frm_doc.htm", f"{module}_mod_doc.htm",
                      f"{cls}_cls_doc.htm"]))
                 self.assertEqual(pages.link_problems(out, codec), [])
