@@ -30,9 +30,9 @@ TEST(Text, Utf8ReplacesWhatATextHeld) {
 
 TEST(Text, Utf8AppendsToWhatATextHolds) {
   std::string text = "caf";
-  appendUtf8(text, u"é ");
-  appendUtf8(text, u"😀Ø00!");
-  EXPECT_EQ(text, "cafÃ© ðï¿½!");
+  appendUtf8(text, u"\u00e9 ");
+  appendUtf8(text, u"\U0001F600\u00d8!");
+  EXPECT_EQ(text, "caf\xc3\xa9 \xf0\x9f\x98\x80\xc3\x98!");
 }
 
 TEST(Text, KeysCompareWithoutCase) {
