@@ -78,3 +78,12 @@ section "source records on the worst cases (source_bench)"
 section "whole run"
 BENCH_DATA="$data" "$root/bench/run_whole.sh" --build "$build" --sizes "$sizes" --worst |
   tee "$results/whole_run.txt"
+section "whole run, one thread"
+BENCH_DATA="$data" "$root/bench/run_whole.sh" --build "$build" --sizes "$sizes" --jobs 1 |
+  tee "$results/whole_run_jobs1.txt"
+
+section "duvidiv command against grep"
+BENCH_DATA="$data" "$root/bench/grep_compare.sh" --build "$build" | tee "$results/grep.txt"
+
+section "summary"
+"$root/bench/summary.sh" "$results" | tee "$results/summary.txt"

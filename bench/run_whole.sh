@@ -11,10 +11,13 @@ data="${BENCH_DATA:-}"
 reps=3
 sizes="10000 100000 1000000"
 worst=0
+format=""
+jobs=""
 
 usage() {
   cat <<EOF
 usage: bench/run_whole.sh [--build DIR] [--data DIR] [--reps N] [--sizes "N ..."] [--worst]
+                          [--format html|json|html,json] [--jobs N]
 Documents the generated project of each size (made by bench/generate_project.py
 with seed 1 when missing) with duzadediv6 --quiet --out DIR PROJECT.vbp, REPS
 times each, and prints the fastest wall and CPU time, MB of source per second,
@@ -24,6 +27,8 @@ the largest peak resident memory and the growth against the previous size.
   --reps N      runs per project (default 3)
   --sizes LIST  project sizes in lines (default "$sizes")
   --worst       also time the worst-case projects once each
+  --format F    what duzadediv6 writes: html (its default), json or html,json
+  --jobs N      threads of duzadediv6 (default: one per processor)
 Without bin/duzadediv6 the runs use bin/project_check, which loads and breaks
 the project down but writes no pages; the table says so.
 EOF
@@ -36,12 +41,17 @@ while [ $# -gt 0 ]; do
     --reps) reps="$2"; shift 2 ;;
     --sizes) sizes="$2"; shift 2 ;;
     --worst) worst=1; shift ;;
+    --format) format="$2"; shift 2 ;;
+    --jobs) jobs="$2"; shift 2 ;;
     -h|--help) usage; exit 0 ;;
     *) echo "run_whole.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
   esac
 done
 
 data="${data:-$build/bench-data}"
+options=(--quiet)
+[ -n "$format" ] && options+=(--format "$format")
+[ -n "$jobs" ] && options+=(--jobs "$jobs")
 if [ -x "$build/bin/duzadediv6" ]; then
   tool=duzadediv6
 elif [ -x "$build/bin/project_check" ]; then
@@ -77,7 +87,7 @@ measure() {
   for ((i = 0; i < n; i++)); do
     rm -rf "${out:?}"/*
     if [ "$tool" = duzadediv6 ]; then
-      /usr/bin/time -f '%e %U %S %M' -o "$stats" -a "$build/bin/duzadediv6" --quiet --out "$out" "$vbp" >/dev/null
+      /usr/bin/time -f '%e %U %S %M' -o "$stats" -a "$build/bin/duzadediv6" "${options[@]}" --out "$out" "$vbp" >/dev/null
     else
       /usr/bin/time -f '%e %U %S %M' -o "$stats" -a "$build/bin/project_check" "$vbp" >/dev/null
     fi
@@ -87,7 +97,7 @@ measure() {
   rm -rf "$out" "$stats"
 }
 
-echo "tool: $tool"
+echo "tool: $tool${format:+, --format $format}${jobs:+, --jobs $jobs}"
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-9s %8s %9s %9s %9s %9s %10s %10s %8s %8s\n' lines "MB" "wall s" "cpu s" \
   "MB/s wall" "MB/s cpu" "peak MB" "limit MB" "x wall" "x cpu"

@@ -14,8 +14,8 @@
 #include "common/codepage.h"
 #include "common/error.h"
 #include "common/text.h"
-#include "model/build_model.h"
 #include "model/json_document.h"
+#include "model/project_document.h"
 #include "publish/qm_engine.h"
 #include "vbide/loader.h"
 
@@ -52,8 +52,10 @@ std::string ProjectDocument(const std::filesystem::path& path, bool developer, i
     warnings.push_back(common::toUtf8(error.description()));
   });
   engine.Execute(project);
-  return duzadediv6::model::ProjectJson(
-      duzadediv6::model::BuildProjectModel(*project, engine.AllBreakdowns(), developer));
+  std::string document;
+  duzadediv6::model::WriteProjectJson(*project, engine.AllBreakdowns(), developer, engine.Threads(),
+                                      [&document](std::string_view bytes) { document += bytes; });
+  return document;
 }
 
 py::object LoadProject(const std::filesystem::path& path, const std::string& style, int codepage) {

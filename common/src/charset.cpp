@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 
 #include "common/error.h"
 #include "common/text.h"
@@ -42,18 +44,26 @@ struct IconvCloser {
 };
 using Iconv = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
 
-// A conversion of its own for each call: iconv handles keep state and may
-// not be shared between threads.
-Iconv openIconv(const char* to, const char* from) {
-  const iconv_t handle = iconv_open(to, from);
-  if (handle == reinterpret_cast<iconv_t>(-1))
-    raise(vb::kInvalidProcedureCall, u"Charset",
-          u"the C library cannot convert " + fromAscii(from) + u" to " + fromAscii(to));
-  return Iconv(handle);
+// The thread's conversion from one encoding to another, opened once: iconv
+// handles keep state and may not be shared between threads, and opening one
+// costs far more than a name's conversion.
+const Iconv& converter(const char* to, const char* from) {
+  thread_local std::map<std::pair<std::string, std::string>, Iconv> open;
+  auto& handle = open[{to, from}];
+  if (!handle) {
+    const iconv_t opened = iconv_open(to, from);
+    if (opened == reinterpret_cast<iconv_t>(-1))
+      raise(vb::kInvalidProcedureCall, u"Charset",
+            u"the C library cannot convert " + fromAscii(from) + u" to " + fromAscii(to));
+    handle.reset(opened);
+  }
+  return handle;
 }
 
-// All of in converted, or nullopt when iconv refuses some of it.
+// All of in converted, or nullopt when iconv refuses some of it. The handle
+// is reset first, so that a refused conversion leaves no state behind.
 std::optional<std::string> convert(const Iconv& handle, std::string_view in) {
+  iconv(handle.get(), nullptr, nullptr, nullptr, nullptr);
   std::string out(in.size() * 4 + 8, '\0');
   char* source = const_cast<char*>(in.data());
   std::size_t sourceLeft = in.size();
@@ -113,7 +123,7 @@ const std::vector<int>& Charset::doubleByteNumbers() {
 
 std::optional<std::u16string> Charset::decode(std::string_view bytes) const {
   if (!isDoubleByte()) return content_.decode(bytes);
-  const auto utf8 = convert(openIconv("UTF-8", iconvName_.c_str()), bytes);
+  const auto utf8 = convert(converter("UTF-8", iconvName_.c_str()), bytes);
   if (!utf8) return std::nullopt;
   return fromUtf8(*utf8);
 }
@@ -130,7 +140,7 @@ std::optional<std::string> Charset::encode(char32_t c) const {
 }
 
 std::optional<std::string> Charset::encode(std::u16string_view text) const {
-  if (isDoubleByte()) return convert(openIconv(iconvName_.c_str(), "UTF-8"), toUtf8(text));
+  if (isDoubleByte()) return convert(converter(iconvName_.c_str(), "UTF-8"), toUtf8(text));
   for (char16_t c : text)
     if (content_.toByte(c) == CodePage::kUnmappable && c != u'?') return std::nullopt;
   return content_.encode(text);

@@ -2,34 +2,80 @@
 
 namespace common {
 
-std::string toUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
+namespace {
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The UTF-8 length of text, a lone surrogate counted as U+FFFD.
+std::size_t Utf8Length(std::u16string_view text) {
+  std::size_t length = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c < 0x80) {
+      length += 1;
+    } else if (c < 0x800) {
+      length += 2;
+    } else if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      length += 4;
+      ++i;
+    } else {
+      length += 3;
+    }
+  }
+  return length;
+}
+
+// out made its first `at` bytes and the UTF-8 of text after them.
+void WriteUtf8(std::string& out, std::size_t at, std::u16string_view text) {
+  // Written in place into room of the right size: texts are mostly ASCII,
+  // copied in one pass, and the first character beyond ASCII sizes the rest.
+  // A check of the room for every byte would cost more than the conversion.
+  out.resize(at + text.size());
+  char* const ascii = out.data() + at;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] < 0x80) {
+    ascii[i] = static_cast<char>(text[i]);
+    ++i;
+  }
+  if (i == text.size()) return;
+  out.resize(at + i + Utf8Length(text.substr(i)));
+  char* p = out.data() + at + i;
+  for (; i < text.size(); ++i) {
     char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (c < 0x80) {
+      *p++ = static_cast<char>(c);
+      continue;
+    }
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       c = 0xFFFD;
     }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+    if (c < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (c >> 6));
     } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      *p++ = static_cast<char>(0xE0 | (c >> 12));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      *p++ = static_cast<char>(0xF0 | (c >> 18));
+      *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     }
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+}  // namespace
+
+void assignUtf8(std::string& out, std::u16string_view text) { WriteUtf8(out, 0, text); }
+
+void appendUtf8(std::string& out, std::u16string_view text) { WriteUtf8(out, out.size(), text); }
+
+std::string toUtf8(std::u16string_view text) {
+  std::string out;
+  assignUtf8(out, text);
   return out;
 }
 

@@ -16,6 +16,23 @@ TEST(Text, BrokenUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(fromUtf8("\xe2\x82"), u"\uFFFD\uFFFD");
   EXPECT_EQ(fromUtf8("\xc0\xaf"), u"\uFFFD\uFFFD");  // overlong form
   EXPECT_EQ(toUtf8(u"\xD800"), "\xef\xbf\xbd");
+  EXPECT_EQ(toUtf8(u"a\xDC00\xD800"), "a\xef\xbf\xbd\xef\xbf\xbd");  // swapped pair
+  EXPECT_EQ(toUtf8(u"\xD83D"), "\xef\xbf\xbd");                    // pair cut at the end
+}
+
+TEST(Text, Utf8ReplacesWhatATextHeld) {
+  std::string text = "a much longer text than the one that follows";
+  assignUtf8(text, u"\u00e9t\u00e9");
+  EXPECT_EQ(text, "\xc3\xa9t\xc3\xa9");
+  assignUtf8(text, u"");
+  EXPECT_EQ(text, "");
+}
+
+TEST(Text, Utf8AppendsToWhatATextHolds) {
+  std::string text = "caf";
+  appendUtf8(text, u"\u00e9 ");
+  appendUtf8(text, u"\U0001F600\u00d8!");
+  EXPECT_EQ(text, "caf\xc3\xa9 \xf0\x9f\x98\x80\xc3\x98!");
 }
 
 TEST(Text, KeysCompareWithoutCase) {

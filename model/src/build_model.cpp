@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "component_model.h"
+#include "model_parts.h"
 #include "source_texts.h"
 #include "vbide/collection.h"
 #include "vbide/component.h"
@@ -22,8 +23,7 @@ std::vector<Reference> ReferencesOf(const vbide::VBProject& project) {
 
 }  // namespace
 
-Project BuildProjectModel(const vbide::VBProject& project,
-                          std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer) {
+Project ProjectWithoutComponents(const vbide::VBProject& project, bool developer) {
   Project model;
   model.developer = developer;
   model.name = project.Name();
@@ -35,17 +35,37 @@ Project BuildProjectModel(const vbide::VBProject& project,
   model.startMode = project.StartMode();
   model.compatibleServer = project.CompatibleOLEServer();
   if (developer) model.references = ReferencesOf(project);
+  DecodeSourceTexts(model, common::activeCharset());
+  return model;
+}
 
+std::vector<const QmBreakDown*> ComponentBreakdowns(
+    const vbide::VBProject& project, std::span<const std::shared_ptr<QmBreakDown>> breakdowns) {
   std::unordered_map<const vbide::VBComponent*, const QmBreakDown*> byComponent;
   for (const auto& breakdown : breakdowns)
     if (breakdown && breakdown->Component())
       byComponent.emplace(breakdown->Component().get(), breakdown.get());
+  std::vector<const QmBreakDown*> inProjectOrder;
   for (const auto& component : *project.VBComponents()) {
     const auto found = byComponent.find(component.get());
-    if (found != byComponent.end())
-      model.components.push_back(BuildComponentModel(*found->second, developer));
+    if (found != byComponent.end()) inProjectOrder.push_back(found->second);
   }
-  DecodeSourceTexts(model, common::activeCharset());
+  return inProjectOrder;
+}
+
+Component ComponentModel(const QmBreakDown& breakdown, bool developer) {
+  auto component = BuildComponentModel(breakdown, developer);
+  DecodeSourceTexts(component, common::activeCharset());
+  return component;
+}
+
+Project BuildProjectModel(const vbide::VBProject& project,
+                          std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer) {
+  auto model = ProjectWithoutComponents(project, developer);
+  const auto components = ComponentBreakdowns(project, breakdowns);
+  model.components.reserve(components.size());
+  for (const auto* breakdown : components)
+    model.components.push_back(ComponentModel(*breakdown, developer));
   return model;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/error.h"
+#include "common/text.h"
 #include "source/qm_globals.h"
 #include "vbide/control.h"
 #include "vbide/designer.h"
@@ -23,10 +24,16 @@ std::optional<Control> EntryOf(const vbide::VBControl& control, std::optional<st
     entry.type = control.ClassName();
     entry.parent = parent;
     entry.line = control.FileLine();
-    try {
-      entry.index = properties->Item(u"Index")->Value().toLong(kErrorSource);
-    } catch (const common::AutomationError&) {
-      // Not an element of a control array.
+    // Only the elements of a control array have an index; the others are
+    // told apart without the error that asking for it would raise.
+    for (const auto& property : *properties) {
+      if (!common::equalsIgnoreCase(property->Name(), u"Index")) continue;
+      try {
+        entry.index = property->Value().toLong(kErrorSource);
+      } catch (const common::AutomationError&) {
+        // An index that is no number is no index.
+      }
+      break;
     }
     return entry;
   } catch (const common::AutomationError&) {

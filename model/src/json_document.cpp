@@ -2,145 +2,152 @@
 
 #include <nlohmann/json.hpp>
 
-#include "json_text.h"
+#include "json_fields.h"
+#include "json_pieces.h"
 
 namespace duzadediv6::model {
 
 namespace {
 
-// Keys keep the order in which they are written, so a document reads like
-// the pages: names first, details after.
-using Json = nlohmann::ordered_json;
-
-// An object written field by field. Its keys differ by construction, so they
-// are appended without the look-up that inserting by key costs: a large
-// project's document holds millions of fields.
-class Object {
- public:
-  explicit Object(std::size_t fields) : json_(Json::object()) {
-    json_.get_ref<Json::object_t&>().reserve(fields);
-  }
-  Object& operator()(const char* key, Json value) {
-    json_.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
-    return *this;
-  }
-  // Hands the object over; the builder is done with it.
-  operator Json() { return std::move(json_); }
-
- private:
-  Json json_;
-};
-
-Json Text(std::u16string_view text) { return JsonText(text); }
-
-template <class T>
-Json Optional(const std::optional<T>& value) {
-  return value ? Json(*value) : Json(nullptr);
+void FillParameter(Json& value, const Parameter& p) {
+  Fields(value, 8)
+      .Text("name", p.name)
+      .Text("passing", p.passing)
+      .Text("type", p.type)
+      .Flag("optional", p.optional)
+      .Flag("paramArray", p.paramArray)
+      .Flag("array", p.array)
+      .OptionalText("default", p.defaultValue)
+      .Text("description", p.description);
 }
 
-template <class Items, class Convert>
-Json ListOf(const Items& items, Convert convert) {
-  auto list = Json::array();
-  auto& array = list.get_ref<Json::array_t&>();
-  array.reserve(items.size());
-  for (const auto& item : items) array.push_back(convert(item));
-  return list;
-}
-
-Json Texts(const std::vector<std::u16string>& texts) {
-  return ListOf(texts, [](const std::u16string& text) { return Text(text); });
-}
-
-Json ParameterJson(const Parameter& p) {
-  return Object(8)("name", Text(p.name))("passing", Text(p.passing))("type", Text(p.type))(
-      "optional", p.optional)("paramArray", p.paramArray)("array", p.array)(
-      "default", p.defaultValue ? Text(*p.defaultValue) : Json(nullptr))(
-      "description", Text(p.description));
-}
-
-Json ParamTagJson(const ParamTag& tag) {
-  return Object(2)("name", Text(tag.name))("description", Text(tag.description));
+void FillParamTag(Json& value, const ParamTag& tag) {
+  Fields(value, 2).Text("name", tag.name).Text("description", tag.description);
 }
 
 // The documentation fields shared by procedures and Declare statements.
-void AddDocumentation(Object& object, const Documentation& doc) {
-  object("descShort", Text(doc.descShort))("descLong", Text(doc.descLong))(
-      "returns", Text(doc.returns))("paramTags", ListOf(doc.paramTags, ParamTagJson));
+void AddDocumentation(Fields& fields, const Documentation& doc) {
+  fields.Text("descShort", doc.descShort)
+      .Text("descLong", doc.descLong)
+      .Text("returns", doc.returns)
+      .List("paramTags", doc.paramTags, FillParamTag);
 }
 
-Json ProcedureJson(const Procedure& p) {
-  Object object(17);
-  object("name", Text(p.name))("kind", Text(p.kind))("scope", Text(p.scope))(
-      "static", p.isStatic)("anchor", Text(p.anchor))("category", Text(p.category))(
-      "owner", p.owner.empty() ? Json(nullptr) : Text(p.owner))(
-      "definition", Text(p.definition))("returnType", Text(p.returnType))(
-      "parameters", ListOf(p.parameters, ParameterJson));
-  AddDocumentation(object, p.doc);
-  object("startLine", p.startLine)("bodyLine", p.bodyLine)("endLine", p.endLine);
-  return object;
+void FillProcedure(Json& value, const Procedure& p) {
+  Fields fields(value, 17);
+  fields.Text("name", p.name)
+      .Text("kind", p.kind)
+      .Text("scope", p.scope)
+      .Flag("static", p.isStatic)
+      .Text("anchor", p.anchor)
+      .Text("category", p.category)
+      .TextOrNull("owner", p.owner)
+      .Text("definition", p.definition)
+      .Text("returnType", p.returnType)
+      .List("parameters", p.parameters, FillParameter);
+  AddDocumentation(fields, p.doc);
+  fields.Number("startLine", p.startLine)
+      .Number("bodyLine", p.bodyLine)
+      .Number("endLine", p.endLine);
 }
 
-Json DeclareJson(const Declare& d) {
-  Object object(13);
-  object("name", Text(d.name))("kind", Text(d.kind))("scope", Text(d.scope))(
-      "library", Text(d.library))("alias", Text(d.alias))("definition", Text(d.definition))(
-      "returnType", Text(d.returnType))("parameters", ListOf(d.parameters, ParameterJson));
-  AddDocumentation(object, d.doc);
-  object("line", d.line);
-  return object;
+void FillDeclare(Json& value, const Declare& d) {
+  Fields fields(value, 13);
+  fields.Text("name", d.name)
+      .Text("kind", d.kind)
+      .Text("scope", d.scope)
+      .Text("library", d.library)
+      .Text("alias", d.alias)
+      .Text("definition", d.definition)
+      .Text("returnType", d.returnType)
+      .List("parameters", d.parameters, FillParameter);
+  AddDocumentation(fields, d.doc);
+  fields.Number("line", d.line);
 }
 
-Json NamedLineJson(const NamedLine& item) {
-  return Object(2)("name", Text(item.name))("line", item.line);
+void FillNamedLine(Json& value, const NamedLine& item) {
+  Fields(value, 2).Text("name", item.name).Number("line", item.line);
 }
 
-Json ControlJson(const Control& c) {
-  return Object(5)("name", Text(c.name))("type", Text(c.type))("index", Optional(c.index))(
-      "parent", Optional(c.parent))("line", c.line);
+void FillControl(Json& value, const Control& c) {
+  Fields(value, 5)
+      .Text("name", c.name)
+      .Text("type", c.type)
+      .OptionalNumber("index", c.index)
+      .OptionalNumber("parent", c.parent)
+      .Number("line", c.line);
 }
 
-Json ConstantJson(const Constant& k) {
-  return Object(5)("name", Text(k.name))("value", Text(k.value))("type", Text(k.type))(
-      "scope", Text(k.scope))("line", k.line);
+void FillConstant(Json& value, const Constant& k) {
+  Fields(value, 5)
+      .Text("name", k.name)
+      .Text("value", k.value)
+      .Text("type", k.type)
+      .Text("scope", k.scope)
+      .Number("line", k.line);
 }
 
-Json VariableJson(const Variable& v) {
-  return Object(5)("name", Text(v.name))("type", Text(v.type))("scope", Text(v.scope))(
-      "withEvents", v.withEvents)("line", v.line);
+void FillVariable(Json& value, const Variable& v) {
+  Fields(value, 5)
+      .Text("name", v.name)
+      .Text("type", v.type)
+      .Text("scope", v.scope)
+      .Flag("withEvents", v.withEvents)
+      .Number("line", v.line);
 }
 
-Json HeaderJson(const Header& h) {
-  return Object(7)("descShort", Text(h.descShort))("descLong", Text(h.descLong))(
-      "authors", Texts(h.authors))("revisions", Texts(h.revisions))("notes", Texts(h.notes))(
-      "copyright", Text(h.copyright))("line", Optional(h.line));
+void FillHeader(Json& value, const Header& h) {
+  Fields(value, 7)
+      .Text("descShort", h.descShort)
+      .Text("descLong", h.descLong)
+      .List("authors", h.authors, Fields::SetText)
+      .List("revisions", h.revisions, Fields::SetText)
+      .List("notes", h.notes, Fields::SetText)
+      .Text("copyright", h.copyright)
+      .OptionalNumber("line", h.line);
 }
 
-Json ComponentJson(const Component& c) {
-  return Object(13)("name", Text(c.name))("kind", Text(c.kind))("type", c.type)(
-      "file", Text(c.file))("instancing", Optional(c.instancing))("header", HeaderJson(c.header))(
-      "controls", ListOf(c.controls, ControlJson))(
-      "interfaces", ListOf(c.interfaces, NamedLineJson))(
-      "eventSources", ListOf(c.eventSources, NamedLineJson))(
-      "constants", ListOf(c.constants, ConstantJson))(
-      "variables", ListOf(c.variables, VariableJson))(
-      "declares", ListOf(c.declares, DeclareJson))(
-      "procedures", ListOf(c.procedures, ProcedureJson));
+void FillComponent(Json& value, const Component& c) {
+  Fields(value, 13)
+      .Text("name", c.name)
+      .Text("kind", c.kind)
+      .Number("type", c.type)
+      .Text("file", c.file)
+      .OptionalNumber("instancing", c.instancing)
+      .Object("header", c.header, FillHeader)
+      .List("controls", c.controls, FillControl)
+      .List("interfaces", c.interfaces, FillNamedLine)
+      .List("eventSources", c.eventSources, FillNamedLine)
+      .List("constants", c.constants, FillConstant)
+      .List("variables", c.variables, FillVariable)
+      .List("declares", c.declares, FillDeclare)
+      .List("procedures", c.procedures, FillProcedure);
 }
 
-Json ReferenceJson(const Reference& r) {
-  return Object(9)("name", Text(r.name))("description", Text(r.description))("major", r.major)(
-      "minor", r.minor)("type", r.type)("builtIn", r.builtIn)("broken", r.broken)(
-      "guid", Text(r.guid))("path", Text(r.path));
+void FillReference(Json& value, const Reference& r) {
+  Fields(value, 9)
+      .Text("name", r.name)
+      .Text("description", r.description)
+      .Number("major", r.major)
+      .Number("minor", r.minor)
+      .Number("type", r.type)
+      .Flag("builtIn", r.builtIn)
+      .Flag("broken", r.broken)
+      .Text("guid", r.guid)
+      .Text("path", r.path);
 }
 
-// "$schema", "formatVersion" and "style", which every document begins with,
-// and its one further field.
-Json DocumentJson(std::string_view schemaId, bool developer, const char* key, Json body) {
-  return Object(4)("$schema", schemaId)("formatVersion", kFormatVersion)(
-      "style", developer ? "developer" : "user")(key, std::move(body));
-}
-
-std::string Dump(const Json& document) {
+// A document: "$schema", "formatVersion" and "style", which every document
+// begins with, and its one further field, which fill(Json&, const Body&) writes.
+template <class Body, class Fill>
+std::string DocumentText(std::string_view schemaId, bool developer, const char* key,
+                         const Body& body, Fill fill) {
+  Json document;
+  Fields(document, 4)
+      .Ascii("$schema", schemaId)
+      .Ascii("formatVersion", kFormatVersion)
+      .Ascii("style", developer ? "developer" : "user")
+      .Object(key, body, fill);
   auto text = document.dump();
   text += '\n';
   return text;
@@ -156,26 +163,54 @@ std::u16string GroupDocumentName(std::u16string_view groupName) {
   return std::u16string(groupName) + u"_grp.json";
 }
 
+DocumentFrame ProjectFrame(const Project& project) {
+  const auto fill = [](Json& value, const Project& p) {
+    Fields(value, 10)
+        .Text("name", p.name)
+        .Text("description", p.description)
+        .Number("type", p.type)
+        .Text("fileName", p.fileName)
+        .Text("buildFileName", p.buildFileName)
+        .Text("helpFile", p.helpFile)
+        .Number("startMode", p.startMode)
+        .Text("compatibleServer", p.compatibleServer)
+        .List("references", p.references, FillReference)
+        .List("components", std::span<const Component>(), FillComponent);
+  };
+  auto text = DocumentText(kProjectSchemaId, project.developer, "project", project, fill);
+  // The components are the last field of the project, itself the last field
+  // of the document: the text ends with their empty list and two braces.
+  constexpr std::string_view kEnd = "[]}}\n";
+  return {text.substr(0, text.size() - kEnd.size() + 1), std::string(kEnd.substr(1))};
+}
+
+std::string ComponentWriter::Text(const Component& component) {
+  FillComponent(tree_, component);
+  return tree_.dump();
+}
+
 std::string ProjectJson(const Project& p) {
-  return Dump(DocumentJson(
-      kProjectSchemaId, p.developer, "project",
-      Object(10)("name", Text(p.name))("description", Text(p.description))("type", p.type)(
-          "fileName", Text(p.fileName))("buildFileName", Text(p.buildFileName))(
-          "helpFile", Text(p.helpFile))("startMode", p.startMode)(
-          "compatibleServer", Text(p.compatibleServer))(
-          "references", ListOf(p.references, ReferenceJson))(
-          "components", ListOf(p.components, ComponentJson))));
+  auto [text, tail] = ProjectFrame(p);
+  ComponentWriter writer;
+  for (std::size_t i = 0; i < p.components.size(); ++i) {
+    if (i > 0) text += ',';
+    text += writer.Text(p.components[i]);
+  }
+  return text += tail;
 }
 
 std::string GroupJson(std::u16string_view name, std::u16string_view file, bool developer,
                       std::span<const GroupEntry> projects) {
-  const auto entry = [](const GroupEntry& e) -> Json {
-    return Object(3)("name", Text(e.name))("document", Text(e.document))(
-        "projectFile", Text(e.projectFile));
+  const auto entry = [](Json& value, const GroupEntry& e) {
+    Fields(value, 3)
+        .Text("name", e.name)
+        .Text("document", e.document)
+        .Text("projectFile", e.projectFile);
   };
-  return Dump(DocumentJson(kGroupSchemaId, developer, "group",
-                           Object(3)("name", Text(name))("file", Text(file))(
-                               "projects", ListOf(projects, entry))));
+  const auto group = [&](Json& value, std::span<const GroupEntry> entries) {
+    Fields(value, 3).Text("name", name).Text("file", file).List("projects", entries, entry);
+  };
+  return DocumentText(kGroupSchemaId, developer, "group", projects, group);
 }
 
 }  // namespace duzadediv6::model

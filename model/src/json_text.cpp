@@ -4,6 +4,6 @@
 
 namespace duzadediv6::model {
 
-std::string JsonText(std::u16string_view text) { return common::toUtf8(text); }
+void JsonText(std::u16string_view text, std::string& out) { common::assignUtf8(out, text); }
 
 }  // namespace duzadediv6::model

@@ -6,8 +6,9 @@
 
 namespace duzadediv6::model {
 
-// The text in UTF-8. The model holds the real characters of its texts (see
-// source_texts.h); every text passes here on its way into a document.
-std::string JsonText(std::u16string_view text);
+// out made the text in UTF-8, in the room out has. The model holds the real
+// characters of its texts (see source_texts.h); every text passes here on
+// its way into a document.
+void JsonText(std::u16string_view text, std::string& out);
 
 }  // namespace duzadediv6::model

@@ -14,5 +14,7 @@ namespace duzadediv6::model {
 // characters already. A member added to the model with a text read from the
 // source belongs here too.
 void DecodeSourceTexts(Project& project, const common::Charset& charset);
+// The same for one component, for a model built a component at a time.
+void DecodeSourceTexts(Component& component, const common::Charset& charset);
 
 }  // namespace duzadediv6::model

@@ -8,6 +8,9 @@ import re
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCHEMAS = os.path.join(ROOT, "model", "schema")
 EXAMPLE = os.path.join(ROOT, "examples", "bookshelf", "Bookshelf.vbp")
+# The environment of the command: under the sanitizers the interpreter runs
+# with their runtimes preloaded, which the command carries itself already.
+TOOL_ENV = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
 FIXTURE_FOLDERS = ["tools/duzadediv6/tests/fixtures", "vbide/tests/fixtures",
                    "source/tests/fixtures"]
 

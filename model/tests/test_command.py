@@ -4,6 +4,7 @@ import filecmp
 import json
 import os
 import subprocess
+import sys
 import tempfile
 import unittest
 import warnings
@@ -11,14 +12,15 @@ import warnings
 import jsonschema
 
 import duzadediv6
-from documents import EXAMPLE, ROOT, projects, schema
+from documents import EXAMPLE, ROOT, TOOL_ENV, projects, schema
 
 TOOL = os.environ["DUZADEDIV6"]
 GROUP = os.path.join(ROOT, "tools", "duzadediv6", "tests", "fixtures", "group", "Shelves.vbg")
+GENERATOR = os.path.join(ROOT, "bench", "generate_project.py")
 
 
 def run(*args):
-    return subprocess.run([TOOL, "--quiet", *args], capture_output=True, text=True)
+    return subprocess.run([TOOL, "--quiet", *args], capture_output=True, text=True, env=TOOL_ENV)
 
 
 def read_json(path):
@@ -49,6 +51,31 @@ class FormatOption(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(both)), sorted(pages + ["Bookshelf_prj.json"]))
             _, mismatch, errors = filecmp.cmpfiles(html, both, pages, shallow=False)
             self.assertEqual((mismatch, errors), ([], []))
+
+    def test_a_document_is_the_same_on_any_number_of_threads(self):
+        """Components are written as they are made on several threads; a
+        project of many components shows whether their order or their bytes
+        depend on it."""
+        with tempfile.TemporaryDirectory() as tmp:
+            subprocess.run([sys.executable, GENERATOR, "--lines", "12000", "--seed", "3",
+                            "--name", "Many", "--out", tmp], check=True, capture_output=True)
+            vbp = os.path.join(tmp, "Many.vbp")
+            for style in ("developer", "user"):
+                documents = {}
+                for jobs, formats in (("1", "json"), ("2", "json"), ("5", "html,json")):
+                    out = os.path.join(tmp, f"{style}-{jobs}")
+                    result = run("--format", formats, "--style", style, "--jobs", jobs,
+                                 "--out", out, vbp)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    with open(os.path.join(out, "Many_prj.json"), "rb") as f:
+                        documents[jobs] = f.read()
+                with self.subTest(style=style):
+                    self.assertEqual(documents["2"], documents["1"])
+                    self.assertEqual(documents["5"], documents["1"])
+                    components = json.loads(documents["1"])["project"]["components"]
+                    self.assertGreater(len(components), 5)
+                    self.assertEqual(json.loads(documents["1"]),
+                                     duzadediv6.load_project(vbp, style=style))
 
     def test_a_group_lists_the_documents_of_its_projects(self):
         with tempfile.TemporaryDirectory() as out:

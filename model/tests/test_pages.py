@@ -9,7 +9,7 @@ import unittest
 import warnings
 
 import duzadediv6
-from documents import EXAMPLE
+from documents import EXAMPLE, TOOL_ENV
 
 TOOL = os.environ["DUZADEDIV6"]
 NBSP8 = "&nbsp;" * 8
@@ -39,8 +39,8 @@ class PageWalk(unittest.TestCase):
     def test_pages_show_what_the_document_holds(self):
         for style in ("developer", "user"):
             with self.subTest(style=style), tempfile.TemporaryDirectory() as out:
-                subprocess.run([TOOL, "--quiet", "--style", style, "--out", out, EXAMPLE],
-                               check=True, stdout=subprocess.DEVNULL)
+                subprocess.run([TOOL, "--quiet", "--no-site", "--style", style, "--out", out, EXAMPLE],
+                               check=True, stdout=subprocess.DEVNULL, env=TOOL_ENV)
                 with warnings.catch_warnings():
                     warnings.simplefilter("ignore")
                     document = duzadediv6.load_project(EXAMPLE, style=style)

@@ -15,6 +15,12 @@ using CodeSet = std::bitset<256>;
 
 inline bool HasCode(const CodeSet& set, char16_t c) { return set.test(common::charCode(c)); }
 
+// The active code page's table of every character's code.
+inline const std::uint8_t* ActiveCodes() noexcept {
+  const std::uint8_t* table = common::detail::activeByteTable.load(std::memory_order_relaxed);
+  return table ? table : common::detail::initialByteTable();
+}
+
 // What a match (of any length) at position q needs: the code of S[q] in codes,
 // or q just past the end of S when atEnd is set; anywhere means no need at all.
 struct StartSet {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "anchor.h"
 #include "atom.h"
 #include "code_set.h"
 
@@ -29,6 +30,11 @@ struct StartInfo {
   // place, every place inside the run from there fails too, since it tries
   // a subset of the same ends. Null when the tree does not begin so.
   rxRepetition* leadingRun = nullptr;
+  // Where a leading optional part of the tree, before the leading run, can
+  // start: a failure at a place where none can tells the same about the run.
+  CodeSet leadingOptional;
+  // Every match satisfies at least one of these; none when nothing is known.
+  std::vector<Anchor> anchors;
 };
 
 StartInfo Optimize(rxAtom& root);

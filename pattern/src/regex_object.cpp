@@ -7,6 +7,7 @@
 #include "duvidiv/duvidiv.h"
 #include "repetition.h"
 #include "subject_key.h"
+#include "text_search.h"
 
 #include <algorithm>
 
@@ -46,6 +47,15 @@ void Regex::Pattern(std::u16string_view expression) {
   compiler.EOLmatchEnd(eolMatchesEnd_);
   root_ = compiler.Compile(expression);
   start_ = compiler.Start();
+  starts_ = CodeFinder(start_.start.codes);
+  anchors_.clear();
+  // A match that starts with the text it needs starts where that is found.
+  const auto& anchors = start_.anchors;
+  requiredStarts_ = anchors.size() == 1 && anchors[0].stages.empty() &&
+                    anchors[0].lineNewline.empty() && !anchors[0].literal.empty() &&
+                    anchors[0].literal == start_.required;
+  if (!requiredStarts_)
+    for (const Anchor& anchor : anchors) anchors_.emplace_back(anchor);
   requiredKnown_ = false;
   pattern_ = expression;
 }
@@ -68,8 +78,13 @@ void Regex::TextChanged() {
 
 bool Regex::RequiredFrom(std::size_t from) {
   if (start_.required.empty()) return true;
-  if (!requiredKnown_ || (requiredAt_ != std::u16string::npos && requiredAt_ < from)) {
-    requiredAt_ = Subject().find(start_.required, from);
+  // The last search answers for every place from where it began up to what
+  // it found (a search may also begin before an earlier one, after
+  // MatchOffset).
+  if (!requiredKnown_ || from < requiredFrom_ ||
+      (requiredAt_ != std::u16string::npos && requiredAt_ < from)) {
+    requiredAt_ = FindText(Subject(), from, start_.required);
+    requiredFrom_ = from;
     requiredKnown_ = true;
   }
   return requiredAt_ != std::u16string::npos;
@@ -79,7 +94,28 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
   const std::u16string_view text = Subject();
   const std::int32_t length = SubjectLength();
   const std::int32_t past = length + 2;  // beyond every position a search tries
-  if (!RequiredFrom(static_cast<std::size_t>(std::max(q, 1) - 1))) return past;
+  q = std::max(q, 1);
+  if (!RequiredFrom(static_cast<std::size_t>(q - 1))) return past;
+  if (requiredStarts_) q = static_cast<std::int32_t>(requiredAt_) + 1;
+  // Each filter gives the first position from q on that it allows; the
+  // first that all allow is where they agree. The anchors go first: they
+  // pass over more.
+  for (;;) {
+    if (!anchors_.empty()) {
+      const std::size_t a = NextOfAny(anchors_, text, static_cast<std::size_t>(q - 1));
+      if (a == std::u16string_view::npos) return past;
+      q = static_cast<std::int32_t>(a) + 1;
+    }
+    const std::int32_t c = StartCandidate(q);
+    if (c >= past || c == q || anchors_.empty()) return c;
+    q = c;
+  }
+}
+
+std::int32_t Regex::StartCandidate(std::int32_t q) {
+  const std::u16string_view text = Subject();
+  const std::int32_t length = SubjectLength();
+  const std::int32_t past = length + 2;
   if (start_.lineAnchored) {
     // Position 1, or right after the newline text and inside the text.
     if (q <= 1) {
@@ -89,7 +125,7 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
     const auto k = static_cast<std::int32_t>(start_.newline.size());
     for (;;) {
       const auto from = static_cast<std::size_t>(std::max(0, q - k - 1));
-      const auto at = text.find(start_.newline, from);
+      const auto at = FindText(text, from, start_.newline);
       if (at == std::u16string_view::npos) return past;
       q = static_cast<std::int32_t>(at) + k + 1;
       if (q > length) return past;
@@ -98,29 +134,54 @@ std::int32_t Regex::NextCandidate(std::int32_t q) {
     }
   }
   if (start_.start.anywhere) return q;
-  const std::uint8_t* codes = common::activeCodePage().byteTable();
-  const CodeSet& starts = start_.start.codes;
-  for (; q <= length; ++q)
-    if (starts.test(codes[text[static_cast<std::size_t>(q - 1)]])) return q;
-  return q == length + 1 && start_.start.atEnd ? q : past;
+  if (q <= length) {
+    const std::size_t at = starts_.Find(text, static_cast<std::size_t>(q - 1));
+    if (at != std::u16string_view::npos) return static_cast<std::int32_t>(at) + 1;
+  }
+  return start_.start.atEnd && q <= length + 1 ? length + 1 : past;
+}
+
+std::int32_t Regex::AfterFailure(std::int32_t i) {
+  if (!start_.leadingRun) return i + 1;
+  // A failure at i is a failure everywhere inside the leading run from i,
+  // up to a place where an optional part before the run can start.
+  const std::u16string_view text = Subject();
+  const CodeSet& optional = start_.leadingOptional;
+  const std::int32_t length = SubjectLength();
+  auto optionalAt = [&](std::int32_t q) {
+    return q <= length && HasCode(optional, text[static_cast<std::size_t>(q - 1)]);
+  };
+  if (optional.none()) return i + start_.leadingRun->RunFrom(text, i) + 1;
+  if (optionalAt(i)) return i + 1;
+  const std::int32_t run = start_.leadingRun->RunFrom(text, i);
+  for (std::int32_t j = i + 1; j <= i + run; ++j)
+    if (optionalAt(j)) return j;
+  return i + run + 1;
 }
 
 bool Regex::SearchFrom(std::int32_t first) {
   const std::int32_t length = SubjectLength();
-  for (std::int32_t i = NextCandidate(first); i <= length + 1;) {
+  for (std::int32_t i = NextCandidate(first); i <= length + 1; i = NextCandidate(AfterFailure(i))) {
     if (MatchAt(i)) {
       frame_.RxOffset += Base();
       return true;
     }
-    // A failure at i is a failure everywhere inside the leading run from i.
-    const std::int32_t skip = start_.leadingRun ? start_.leadingRun->RunFrom(Subject(), i) : 0;
-    i = NextCandidate(i + skip + 1);
   }
   return false;
 }
 
 void Regex::SetText(std::u16string_view text) {
+  // Assigned, so that the storage of the last text serves again.
   text_ = text;
+  NewText();
+}
+
+void Regex::SetText(std::u16string&& text) {
+  text_ = std::move(text);
+  NewText();
+}
+
+void Regex::NewText() {
   done_.clear();
   tail_ = margin_ = 0;
   TextChanged();
@@ -146,6 +207,15 @@ std::u16string Regex::Text() const {
 
 bool Regex::FindFirst(std::u16string_view s) {
   SetText(s);
+  return SearchNewText();
+}
+
+bool Regex::FindFirstIn(std::u16string&& s) {
+  SetText(std::move(s));
+  return SearchNewText();
+}
+
+bool Regex::SearchNewText() {
   ResetMatch();
   RequirePattern();
   if (length_ == 0) return false;
@@ -243,6 +313,11 @@ void Regex::Text(std::u16string_view text) {
     frame_.RxOffset = 1;
     frame_.RxMaxLen = length_;
   }
+}
+
+bool FindFirstIn(rxRegex& regex, std::u16string&& text) {
+  if (auto* own = dynamic_cast<Regex*>(&regex)) return own->FindFirstIn(std::move(text));
+  return regex.FindFirst(text);
 }
 
 std::shared_ptr<rxRegex> NewRegex() { return std::make_shared<Regex>(); }

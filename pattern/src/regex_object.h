@@ -18,6 +18,8 @@ class Regex final : public rxRegex {
   std::int32_t MatchLength() const override { return frame_.RxLength; }
   std::u16string MatchString() const override;
   bool FindFirst(std::u16string_view s) override;
+  // FindFirst on a text that the object takes over.
+  bool FindFirstIn(std::u16string&& s);
   bool FindNext() override;
   bool FindImmediate(std::u16string_view s) override;
   bool FindString(std::u16string_view s) override;
@@ -47,21 +49,35 @@ class Regex final : public rxRegex {
   bool SearchFrom(std::int32_t first);
   // The first position from q on where the pattern can start, or past the end.
   std::int32_t NextCandidate(std::int32_t q);
+  // The first position from q on that the start set and the line anchor allow.
+  std::int32_t StartCandidate(std::int32_t q);
+  // Where the search goes on after a failure at position i.
+  std::int32_t AfterFailure(std::int32_t i);
   // Whether Subject() still holds the required literal at or after index from.
   bool RequiredFrom(std::size_t from);
   // The text changed: what atoms and searches learnt about the old one is void.
   void TextChanged();
   // A new text: nothing substituted yet.
   void SetText(std::u16string_view text);
+  void SetText(std::u16string&& text);
+  // text_ holds a new text: nothing substituted yet.
+  void NewText();
+  // Searches the text just set from its start.
+  bool SearchNewText();
   // Joins what substitutions have done into text_ again.
   void Materialize();
 
   std::u16string pattern_;
   AtomPtr root_;
   StartInfo start_;
+  std::vector<AnchorScan> anchors_;
+  // Every match starts with its required literal.
+  bool requiredStarts_ = false;
+  CodeFinder starts_;
   // Index of the next occurrence of the required literal from the last
   // search position on; npos when there is none; unknown after a change.
   std::size_t requiredAt_ = 0;
+  std::size_t requiredFrom_ = 0;
   bool requiredKnown_ = false;
   // The text is done_ followed by text_ from index tail_ on. A substitution
   // after a search appends the text before the match and the replacement to

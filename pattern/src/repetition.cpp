@@ -34,13 +34,18 @@ void rxRepetition::UseRuns() {
 std::int32_t rxRepetition::Run(std::u16string_view S, std::int32_t pos, std::int32_t limit) {
   if (limit <= 0) return 0;
   const SubjectKey key = KeyOf(S);
-  if (!(run_.key == key && run_.start <= pos && pos <= run_.end)) run_ = {key, pos, pos, false};
+  if (!(run_.start <= pos && pos <= run_.end && run_.key == key)) {
+    run_.key = key;
+    run_.start = pos;
+    run_.end = pos;
+    run_.endKnown = false;
+  }
   if (!run_.endKnown && run_.end < pos + limit) {
     std::int32_t q = run_.end;
     const std::int32_t stop = pos + limit;
     if (runSet_) {
       const auto last = std::min<std::int32_t>(stop, static_cast<std::int32_t>(S.size()) + 1);
-      const std::uint8_t* codes = common::activeCodePage().byteTable();
+      const std::uint8_t* codes = ActiveCodes();
       while (q < last && runSet_->Has(codes[S[static_cast<std::size_t>(q - 1)]])) ++q;
     } else if (runDot_) {
       q = runDot_->RunEnd(S, q, stop);
@@ -74,6 +79,14 @@ std::int32_t rxRepetition::Repeat(std::u16string_view S, const rxFrame& p, std::
     if (reps_.key == key && reps_.pos == p.RxOffset && p.RxMaxLen <= reps_.window) {
       // The repetitions that fit the smaller window come out as before.
       auto fits = std::upper_bound(reps_.ends.begin(), reps_.ends.end(), p.RxMaxLen);
+      // A repetition is tried only while the window has room: an empty one
+      // that began where the smaller window ends (in a window of none, any)
+      // is not made again.
+      while (fits != reps_.ends.begin()) {
+        const std::int32_t start = fits - 1 == reps_.ends.begin() ? 0 : *(fits - 2);
+        if (start < p.RxMaxLen) break;
+        --fits;
+      }
       reps_.ends.erase(fits, reps_.ends.end());
       count = static_cast<std::int32_t>(reps_.ends.size());
       length = count ? reps_.ends.back() : 0;
@@ -92,7 +105,18 @@ std::int32_t rxRepetition::Repeat(std::u16string_view S, const rxFrame& p, std::
 
   rxFrame& f = own_;
   f.RxTotal = p.RxTotal;
+  const std::uint8_t* codes = ActiveCodes();
   while (length < p.RxMaxLen) {
+    if (singleSteps_) {
+      const auto at = static_cast<std::size_t>(p.RxOffset + length - 1);
+      if (at < S.size() && single_.test(codes[S[at]])) {
+        ++count;
+        ++length;
+        if (resume) reps_.ends.push_back(length);
+        if (count == max) break;
+        continue;
+      }
+    }
     f.RxMaxLen = p.RxMaxLen - length;
     f.RxOffset = p.RxOffset + length;
     f.RxLength = 0;

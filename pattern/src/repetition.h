@@ -6,6 +6,7 @@
 
 #include "atom.h"
 #include "bitset.h"
+#include "code_set.h"
 #include "simple_atoms.h"
 #include "subject_key.h"
 
@@ -35,6 +36,12 @@ class rxRepetition : public rxAtom {
   // and fails in any smaller window where it failed: a repetition asked again
   // at the same place with a smaller window keeps the repetitions that fit.
   void UseResume() { mode_ = Mode::Resume; }
+  // The child is a longest-match alternation: at a character whose code is
+  // in single and not in others, it matches exactly that one character.
+  void UseSingleSteps(const CodeSet& single, const CodeSet& others) {
+    single_ = single & ~others;
+    singleSteps_ = single_.any();
+  }
 
  protected:
   enum class Mode { Plain, Runs, Resume };
@@ -59,6 +66,8 @@ class rxRepetition : public rxAtom {
   // With runs of a dot: found by searching for the next newline.
   const rxDot* runDot_ = nullptr;
   rxFrame own_;
+  bool singleSteps_ = false;
+  CodeSet single_;
 
  private:
   // Characters [start, end) of the subject match the child one by one; when

@@ -18,6 +18,8 @@ class rxIIF final : public rxAtom {
 
   // The first call sets the main part, every later call the context.
   void Add(AtomPtr atom) override;
+  const AtomPtr& Main() const { return main_; }
+  const AtomPtr& Context() const { return context_; }
   std::int16_t ID() const override { return id_; }
   void ID(std::int16_t id) override { id_ = id; }
   bool IsCtrl() const override { return true; }

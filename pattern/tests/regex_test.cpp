@@ -147,6 +147,51 @@ TEST(Regex, SubstitutionsInALoopGiveWhatTheyGaveOneAtATime) {
   }
 }
 
+std::u16string MatchLog(std::u16string_view pattern, std::u16string_view subject) {
+  auto re = Compiled(pattern);
+  std::u16string log;
+  for (bool ok = re->FindFirst(subject); ok; ok = re->FindNext())
+    log += common::toText(re->MatchOffset()) + u"+" + common::toText(re->MatchLength()) + u" ";
+  return log;
+}
+
+TEST(Regex, FastPathsFindWhatThePlainAlgorithmFinds) {
+  // Shapes that the start filters and repetition shortcuts handle, with
+  // texts where a shortcut taken wrongly changes the matches.
+  struct Case {
+    std::u16string_view pattern, subject;
+  } cases[] = {
+      // An anchor text reached through runs of blanks and names.
+      {u"[ \\t]*\"As\"[ \\t]+", u"Dim a As Long\r\n  x\tAs  y As"},
+      {u"[^ \\t]+/([ \\t]+\"Lib\"[ \\t]+)", u"Sub F Lib \"k\"\r\nx  Lib Lib y Lib"},
+      {u"(\"Pub\")?[ \\t]*\"Decl\"", u"Pub Decl x\tDecl PubDecl"},
+      // Line starts, also behind an optional part; the end of the text.
+      {u"(^[ \\t]+)|([ \\t]+$)", u"  a b  \r\n\tc\r\n  \r\nd "},
+      {u"^[ \\t]*(\"P\"|\"D\")?[ \\t]*\"Sub\"", u" P Sub\r\n Sub\r\nx Sub\r\n\tD\tSub"},
+      {u"(^[ \\t]*'[ \\t*]*)|([ \\t]+$)", u"'* a \r\n  ' b\r\nc ' d"},
+      // A line start after a character: not where the match starts.
+      {u"[^9]^[:digit:]", u"\r\n1\r\n\r\n22"},
+      // A name run after an optional part that can start inside it.
+      {u"(([ \\t]*\"We\"[ \\t]+)?[^ \\t\\r\\n,:]+)/([ \\t]*(,|:|$))", u"Dim a, We b: xWe c\r\nWe"},
+      // Characters of an alternative's set taken one at a time.
+      {u"^([^@]|\"@@\")+", u"ab@@cd@ef\r\n@@x@\r\ny"},
+      // A repetition that needs one repetition of a child that can match
+      // nothing: empty in a window of one character, failing in one of none.
+      {u"([:newline:]|\"q\"*)+\\l", u"\r\n"},
+      {u"([:newline:]|\"q\"*){1,3}\\l", u"x\r\n"},
+      // A repetition asked again in a smaller window keeps only the
+      // repetitions that began inside it: none in a window of no characters.
+      {u"$+|[:cntrl:]$", u"\r\na"},
+      {u".(1*){,}..|($0){,}[:alpha:]{,}", u"\r\nb-b\x08"},
+  };
+  for (const auto& c : cases) {
+    UseFastPaths(false);
+    const auto plain = MatchLog(c.pattern, c.subject);
+    UseFastPaths(true);
+    EXPECT_EQ(MatchLog(c.pattern, c.subject), plain) << common::toUtf8(c.pattern);
+  }
+}
+
 TEST(Regex, MatchOffsetPlacesAnEmptyMatch) {
   auto re = Compiled(u"a");
   ASSERT_TRUE(re->FindFirst(u"aaaa"));

@@ -10,7 +10,6 @@
 
 #include "common/error.h"
 #include "common/text.h"
-#include "publish/output_file.h"
 #include "source/qm_globals.h"
 
 namespace duzadediv6 {
@@ -80,6 +79,14 @@ int PageFile::WriteAll() noexcept {
   return 0;
 }
 
+void PageFile::Flush() {
+  if (const int error = WriteAll(); error != 0) {
+    Discard();
+    RaiseFor(error);
+  }
+  bytes_.clear();
+}
+
 void PageFile::Close() {
   int error = WriteAll();
   bytes_.clear();
@@ -137,12 +144,6 @@ void PageFile::RaiseFor(int error) const {
   }
   if (text.empty()) text = std::u16string(common::vbErrorText(number));
   common::raise(number, kErrorSource, text + u": " + path_);
-}
-
-void WriteOutputFile(const std::u16string& path, std::string_view bytes) {
-  PageFile file(path);
-  file.Write(bytes);
-  file.Close();
 }
 
 }  // namespace duzadediv6

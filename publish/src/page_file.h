@@ -25,6 +25,11 @@ class PageFile {
 
   // Appends bytes to the page.
   void Write(std::string_view bytes) { bytes_ += bytes; }
+  // How many bytes were appended since the last Flush.
+  std::size_t Gathered() const noexcept { return bytes_.size(); }
+  // Writes the bytes gathered so far to the temporary file; raises as Close
+  // does, and the page then stays as it was.
+  void Flush();
   // Writes the page and puts it in place; raises when that fails (61 for a
   // full disk, 57 for a device error).
   void Close();

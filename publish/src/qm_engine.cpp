@@ -47,6 +47,14 @@ const std::array<QmEngine::Group, 6>& QmEngine::Groups() {
   return kGroups;
 }
 
+std::u16string_view PagePrefix(std::int32_t componentType) {
+  if (componentType == 0) return {};  // the filler of the groups' type lists
+  for (const auto& group : QmEngine::Groups())
+    if (std::find(group.types.begin(), group.types.end(), componentType) != group.types.end())
+      return group.prefix;
+  return {};
+}
+
 const QmEngine::Group& QmEngine::GroupByType(std::int32_t brkType) {
   const auto& groups = Groups();
   return *std::find_if(groups.begin(), groups.end(),

@@ -151,6 +151,8 @@ std::vector<Case> Cases() {
        [=](int n) { header(u"Dim " + Repeat(u"a As Long, ", n / 11) + u"b"); }},
       {"long line, Dim of one long name", "chars", 100000,
        [=](int n) { header(u"Dim " + Text(n, u'x') + u" As Long"); }},
+      {"long line, declaration words in a comment", "chars", 100000,
+       [=](int n) { header(u"'" + Repeat(u" Public a, Dim b: Private c", n / 28)); }},
       {"long line, Declare", "chars", 100000,
        [=](int n) {
          header(u"Declare Sub S Lib \"k\" (" + Repeat(u"ByVal a As Long, ", n / 17) + u"b)");

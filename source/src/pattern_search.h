@@ -58,11 +58,12 @@ void ForEachMatchAt(Rx rx, std::u16string_view text, Visit&& visit) {
 template <class Visit>
 void ForEachStatementMatch(Rx rx, std::u16string_view text, Visit&& visit) {
   const auto regex = Regex(rx);
+  StatementStarts starts(text);
   for (bool found = regex->FindFirst(text); found; found = regex->FindNext()) {
     auto match = regex->MatchString();
     const auto statement = StatementInMatch(match);
     const auto offset = MatchStart(*regex) + statement;
-    if (statement < match.size() && StartsStatement(text, offset)) visit(std::move(match), offset);
+    if (statement < match.size() && starts.At(offset)) visit(std::move(match), offset);
   }
 }
 

@@ -12,21 +12,6 @@ bool IsIdentifierChar(char16_t c) {
          c == u'_' || c >= 0x80;
 }
 
-std::size_t LineStart(std::u16string_view text, std::size_t offset) {
-  while (offset > 0 && !IsLineBreak(text[offset - 1])) --offset;
-  return offset;
-}
-
-// The line before the one that starts at lineStart ends in " _".
-bool FollowsContinuation(std::u16string_view text, std::size_t lineStart) {
-  if (lineStart == 0) return false;
-  std::size_t end = lineStart - 1;
-  if (text[end] == u'\n' && end > 0 && text[end - 1] == u'\r') --end;
-  while (end > 0 && IsBlank(text[end - 1])) --end;
-  if (end == 0 || text[end - 1] != u'_') return false;
-  return end == 1 || IsBlank(text[end - 2]) || IsLineBreak(text[end - 2]);
-}
-
 // "Rem" as a whole word at position i: the rest of the line is a comment.
 bool IsRemAt(std::u16string_view text, std::size_t i) {
   constexpr std::u16string_view kRem = u"Rem";
@@ -38,29 +23,51 @@ bool IsRemAt(std::u16string_view text, std::size_t i) {
 
 }  // namespace
 
-bool StartsStatement(std::u16string_view text, std::size_t offset) {
-  std::size_t start = LineStart(text, offset);
-  while (FollowsContinuation(text, start)) start = LineStart(text, start - 1);
-  bool inString = false;
-  bool atStart = true;  // nothing but blanks since the last statement began
-  for (std::size_t i = start; i < offset; ++i) {
-    const char16_t c = text[i];
-    if (inString) {
-      inString = c != u'"';
-      continue;
-    }
-    if (IsBlank(c) || IsLineBreak(c)) continue;
-    if (c == u'\'' || (atStart && IsRemAt(text, i))) return false;
-    if (c == u':') {
-      atStart = true;
-      continue;
-    }
-    // The underscore of a continuation joins lines; any other text is a word.
-    if (c == u'_' && (i + 1 == offset || IsBlank(text[i + 1]) || IsLineBreak(text[i + 1]))) continue;
-    inString = c == u'"';
-    atStart = false;
+bool StatementStarts::At(std::size_t offset) {
+  while (read_ < offset) Read(read_++);
+  return atStart_ && !inString_ && !inComment_;
+}
+
+void StatementStarts::EndLine() {
+  // A line ending in " _" goes on in the next: its statement, or its comment.
+  if (continues_ && !inString_) {
+    continues_ = false;
+    blankBefore_ = true;
+    return;
   }
-  return atStart && !inString;
+  inString_ = inComment_ = continues_ = false;
+  atStart_ = blankBefore_ = true;
+}
+
+void StatementStarts::Read(std::size_t i) {
+  const char16_t c = text_[i];
+  if (IsLineBreak(c)) {
+    // CR LF ends one line.
+    if (!(c == u'\n' && i > 0 && text_[i - 1] == u'\r')) EndLine();
+    return;
+  }
+  if (IsBlank(c)) {
+    blankBefore_ = true;
+    return;
+  }
+  // The underscore of a continuation stands after a blank and before the
+  // line's end, with blanks at most between.
+  continues_ = c == u'_' && blankBefore_;
+  blankBefore_ = false;
+  if (inComment_) return;
+  if (inString_) {
+    inString_ = c != u'"';
+    return;
+  }
+  if (continues_) return;
+  if (c == u'\'' || (atStart_ && IsRemAt(text_, i))) {
+    inComment_ = true;
+  } else if (c == u':') {
+    atStart_ = true;
+  } else {
+    inString_ = c == u'"';
+    atStart_ = false;
+  }
 }
 
 std::size_t StatementInMatch(std::u16string_view match) {

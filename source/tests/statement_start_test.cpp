@@ -8,7 +8,7 @@
 namespace duzadediv6 {
 namespace {
 
-TEST(StartsStatement, TheWordAtTheMarker) {
+TEST(StatementStarts, TheWordAtTheMarker) {
   // "|" marks the offset asked about; it is removed before asking.
   const struct {
     std::u16string text;
@@ -37,9 +37,17 @@ TEST(StartsStatement, TheWordAtTheMarker) {
   for (const auto& c : cases) {
     const auto marker = c.text.find(u'|');
     const auto text = c.text.substr(0, marker) + c.text.substr(marker + 1);
-    EXPECT_EQ(StartsStatement(text, marker), c.starts)
+    EXPECT_EQ(StatementStarts(text).At(marker), c.starts)
         << std::string(c.text.begin(), c.text.end());
   }
+}
+
+TEST(StatementStarts, QuestionsInOrderOverOneTextAnswerAsAlone) {
+  const std::u16string text =
+      u"Dim a: x = \"b: Dim c\" ' d: Dim e _\r\n  Dim f\r\nRem g\r\n  h = 1 _\r\n  : Dim i\r\nDim j";
+  StatementStarts starts(text);
+  for (std::size_t offset = 0; offset <= text.size(); ++offset)
+    EXPECT_EQ(starts.At(offset), StatementStarts(text).At(offset)) << offset;
 }
 
 TEST(StatementInMatch, SkipsTheDocumentationBlockAndTheBlanksAfterIt) {

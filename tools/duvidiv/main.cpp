@@ -1,8 +1,9 @@
 // duvidiv: searches and replaces with a pattern of the pattern language.
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "duvidiv/duvidiv.h"
+#include "mapped_file.h"
 
 namespace {
 
@@ -69,21 +71,65 @@ void Declare(commandline::CommandLine& commandLine, Options& options) {
                });
 }
 
-std::string ReadSubject(const Options& options) {
+// The subject as text: standard input, or the file decoded straight from its
+// mapping.
+std::u16string ReadSubject(const Options& options) {
+  const auto& codePage = common::activeCodePage();
   if (!options.file) {
     std::ostringstream content;
     content << std::cin.rdbuf();
-    return content.str();
+    return codePage.decode(content.str());
   }
-  std::ifstream in(*options.file, std::ios::binary);
-  if (!in) {
-    const auto path = common::fromUtf8(*options.file);
-    common::raise(common::vb::kFileNotFound, u"duvidiv", u"File not found: " + path);
-  }
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  const duvidiv_tool::MappedFile file(*options.file);
+  return codePage.decode(file.Bytes());
 }
 
+// A pattern of letters and digits alone is that text. When the code page
+// gives every byte its own character, the text matches where its own bytes
+// stand in the file: searched there, the file needs no decoding.
+std::optional<std::string> LiteralBytes(const Options& options) {
+  if (options.pattern.empty()) return std::nullopt;
+  for (const char c : options.pattern)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
+  const auto& codePage = common::activeCodePage();
+  const std::uint8_t* codes = codePage.byteTable();
+  for (int byte = 0; byte < 256; ++byte)
+    if (codes[codePage.toChar(static_cast<std::uint8_t>(byte))] != byte) return std::nullopt;
+  return options.pattern;
+}
+
+// Output gathered in pieces of this size before each write.
+constexpr std::size_t kOutputChunk = 1 << 20;
+
 void Write(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+
+void WriteWhenFull(std::string& out) {
+  if (out.size() < kOutputChunk) return;
+  Write(out);
+  out.clear();
+}
+
+// --matches of a literal, searched in the file's bytes; the matches are those
+// that FindFirst and FindNext find one after another. Nothing when the file
+// is too long for the library, which then says so itself.
+std::optional<int> LiteralMatches(const std::string& path, std::string_view literal) {
+  const duvidiv_tool::MappedFile file(path);
+  const std::string_view bytes = file.Bytes();
+  if (bytes.size() >= static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+  std::string out;
+  bool any = false;
+  for (std::size_t at = bytes.find(literal); at != std::string_view::npos;
+       at = bytes.find(literal, at + literal.size())) {
+    any = true;
+    out += std::to_string(at + 1);
+    out += ' ';
+    out += std::to_string(literal.size());
+    out += '\n';
+    WriteWhenFull(out);
+  }
+  Write(out);
+  return any ? 0 : 1;
+}
 
 int Run(const Options& options) {
   common::setActiveCodePage(options.codePage);
@@ -93,15 +139,23 @@ int Run(const Options& options) {
   regex->BOLmatchesBeg(options.bolMatchesBeg);
   regex->EOLmatchesEnd(options.eolMatchesEnd);
   regex->Pattern(codePage.decode(options.pattern));
-  const auto subject = codePage.decode(ReadSubject(options));
+  if (options.matches && options.file) {
+    if (const auto literal = LiteralBytes(options))
+      if (const auto status = LiteralMatches(*options.file, *literal)) return *status;
+  }
+  std::u16string subject = ReadSubject(options);
 
   if (options.matches) {
     std::string out;
-    bool found = regex->FindFirst(subject);
+    // The object takes the text over: a large file is not held twice.
+    bool found = duvidiv::FindFirstIn(*regex, std::move(subject));
     const bool any = found;
     while (found) {
-      out += std::to_string(regex->MatchOffset()) + ' ' + std::to_string(regex->MatchLength()) +
-             '\n';
+      out += std::to_string(regex->MatchOffset());
+      out += ' ';
+      out += std::to_string(regex->MatchLength());
+      out += '\n';
+      WriteWhenFull(out);
       found = regex->FindNext();
     }
     Write(out);
@@ -126,29 +180,32 @@ int Run(const Options& options) {
     return 0;
   }
 
-  // Lines end at CR LF, LF or CR; each line on which a match starts is printed once.
-  std::vector<std::size_t> lineStarts{0};
-  for (std::size_t i = 0; i < subject.size(); ++i) {
-    if (subject[i] == u'\r' && i + 1 < subject.size() && subject[i + 1] == u'\n') ++i;
-    if (subject[i] == u'\r' || subject[i] == u'\n') lineStarts.push_back(i + 1);
-  }
-  auto lineEnd = [&](std::size_t line) {
-    std::size_t end = line + 1 < lineStarts.size() ? lineStarts[line + 1] : subject.size();
-    while (end > lineStarts[line] && (subject[end - 1] == u'\n' || subject[end - 1] == u'\r'))
-      --end;
-    return end;
-  };
-  std::string out;
+  // Lines end at CR LF, LF or CR; each line on which a match starts is printed
+  // once. Matches come in order, so the line is found by going on from the last.
+  const std::u16string_view text(subject);
   std::size_t line = 0;
+  std::size_t lineStart = 0;
+  auto nextLineStart = [&](std::size_t from) {
+    const std::size_t end = text.find_first_of(u"\r\n", from);
+    if (end == std::u16string_view::npos) return text.size() + 1;
+    return end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+  };
+  std::size_t following = nextLineStart(0);
+  std::string out;
   std::optional<std::size_t> printed;
   for (bool found = regex->FindFirst(subject); found; found = regex->FindNext()) {
     const auto at = static_cast<std::size_t>(regex->MatchOffset() - 1);
-    while (line + 1 < lineStarts.size() && lineStarts[line + 1] <= at) ++line;
+    while (following <= at && following <= text.size()) {
+      ++line;
+      lineStart = following;
+      following = nextLineStart(lineStart);
+    }
     if (printed == line) continue;
     printed = line;
-    const auto text = std::u16string_view(subject).substr(lineStarts[line],
-                                                          lineEnd(line) - lineStarts[line]);
-    out += std::to_string(line + 1) + ':' + codePage.encode(text) + '\n';
+    std::size_t end = std::min(following, text.size());
+    while (end > lineStart && (text[end - 1] == u'\n' || text[end - 1] == u'\r')) --end;
+    out += std::to_string(line + 1) + ':' + codePage.encode(text.substr(lineStart, end - lineStart)) + '\n';
+    WriteWhenFull(out);
   }
   Write(out);
   return printed ? 0 : 1;

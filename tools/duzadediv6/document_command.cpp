@@ -18,10 +18,12 @@
 #include "common/text.h"
 #include "console.h"
 #include "exit_status.h"
+#include "model/build_model.h"
 #include "page_claims.h"
 #include "project_documents.h"
 #include "publish/page_name.h"
 #include "publish/qm_engine.h"
+#include "site_files.h"
 #include "vbide/loader.h"
 
 namespace duzadediv6::cli {
@@ -171,11 +173,25 @@ class ProjectRun {
         return false;
       }
     }
+    if (options.formats.html && !options.noSite) {
+      try {
+        site_ = site::SiteProject{
+            model::BuildProjectModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs()),
+            !projectPageFailed_};
+      } catch (const common::AutomationError& error) {
+        console_.Message(ErrorText(error));
+        return false;
+      }
+    }
     return true;
   }
 
   // The file name of the project's JSON document, once it was written.
   const std::optional<std::u16string>& DocumentName() const { return document_; }
+
+  // What the start page and the dependency graph show of the project, once
+  // its pages were written.
+  std::optional<site::SiteProject>& Site() { return site_; }
 
   // Whether a page that the run should have written is missing.
   bool Incomplete() const { return projectPageFailed_ || pageRefused_; }
@@ -194,6 +210,7 @@ class ProjectRun {
   bool writing_ = false;  // the engine has begun to write pages
   std::u16string scanning_;  // the component last broken down
   std::optional<std::u16string> document_;
+  std::optional<site::SiteProject> site_;
 };
 
 }  // namespace
@@ -227,6 +244,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
   bool failed = false;
   bool incomplete = false;
   std::vector<model::GroupEntry> documents;
+  std::vector<site::SiteProject> sites;
   for (const auto& file : projects) {
     if (projects.size() > 1) console.Heading(u"Project " + PathText(file));
     try {
@@ -239,6 +257,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
         documents.push_back(
             model::GroupEntry{common::activeCharset().unicodeOf(project->Name()),
                                               *run.DocumentName(), project->FileName()});
+      if (run.Site()) sites.push_back(std::move(*run.Site()));
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));
       failed = true;
@@ -252,6 +271,15 @@ int RunDocumentCommand(const DocumentOptions& options) {
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));
       failed = true;
+    }
+  }
+  if (!sites.empty()) {
+    const auto title = vbide::IsGroupFile(options.project) ? PathText(options.project.stem())
+                                                            : sites.front().model.name;
+    switch (WriteSite(console, folder, title, sites, options.quiet)) {
+      case SiteOutcome::kWritten: break;
+      case SiteOutcome::kGraphLeftOut: incomplete = true; break;
+      case SiteOutcome::kFailed: failed = true; break;
     }
   }
   return failed ? kExitError : (incomplete || warned) ? kExitIncomplete : kExitOk;

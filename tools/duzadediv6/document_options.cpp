@@ -11,16 +11,20 @@ CLI::App& AddDocumentCommand(CommandLine& commandLine, DocumentOptions& options)
       "document", "writes HTML documentation of a Visual Basic 6 project", true);
   command.description(
       "Writes HTML documentation of a Visual Basic 6 project: one page per component and a "
-      "project page NAME_prj_doc.htm, whose path is printed. A project group documents each of "
-      "its projects into the same folder. With --format json the same run writes the project "
-      "as data instead: a JSON document with a published schema (share/duzadediv6/schema).");
+      "project page NAME_prj_doc.htm, whose path is printed. Beside them go a start page "
+      "index.htm, printed last, with links to every page, an index of every member and a "
+      "search box, and dependencies.htm with a graph of how the components depend on each "
+      "other (dependencies.svg, drawn by Graphviz's dot when it is installed). A project group "
+      "documents each of its projects into the same folder, under one start page. With --format "
+      "json the same run writes the project as data instead: a JSON document with a published "
+      "schema (share/duzadediv6/schema).");
   command.footer(
       "Progress goes to standard error: one status line on a terminal, otherwise a line per "
       "group and component.\n"
       "Exit status: 0 when every page was written; 1 when the run failed (the error is "
       "printed); 2 for a wrong command line; 3 when the run finished but something was left "
-      "out: a file that loading warned about, a component whose page was refused, or the "
-      "project page.\n"
+      "out: a file that loading warned about, a component whose page was refused, the "
+      "project page, or a dependency graph that Graphviz failed to draw.\n"
       "A page is replaced only once it has been written whole: a run that fails or is "
       "interrupted leaves the pages it did not write as they were; one that fails names the "
       "page it stopped at and the pages it did not write.");
@@ -35,6 +39,8 @@ CLI::App& AddDocumentCommand(CommandLine& commandLine, DocumentOptions& options)
             "html (the default): the pages; json: instead of pages, a document NAME_prj.json "
             "of each project (and GROUP_grp.json listing those of a group), whose path is "
             "printed; html,json: both from one run");
+  AddFlag(command, "--no-site", options.noSite,
+          "the pages alone: no start page, member index, search or dependency graph");
   NotEmpty(command.add_option_function<std::string>(
                "--out", [&options](const std::string& folder) { options.out = folder; },
                "the output folder, created when missing (default: the current folder)"),

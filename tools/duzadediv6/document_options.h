@@ -16,6 +16,7 @@ struct DocumentOptions : ProjectOptions {
     bool html = true;
     bool json = false;
   } formats;
+  bool noSite = false;  // the pages alone, without the start page and the dependency graph
   std::optional<std::filesystem::path> out;  // the current folder when not given
   std::optional<std::string> footer;         // UTF-8, from --footer
   std::optional<std::filesystem::path> footerFile;

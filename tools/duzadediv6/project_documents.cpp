@@ -3,7 +3,7 @@
 #include "common/charset.h"
 #include "common/error.h"
 #include "common/text.h"
-#include "model/build_model.h"
+#include "model/project_document.h"
 #include "publish/output_file.h"
 #include "publish/page_name.h"
 
@@ -33,8 +33,10 @@ std::u16string WriteProjectDocument(const fs::path& folder, const vbide::VBProje
   const auto name = project.Name();
   // A double-byte code page's names are files of their real characters.
   const auto fileName = common::activeCharset().unicodeOf(model::ProjectDocumentName(name));
-  const auto model = model::BuildProjectModel(project, engine.AllBreakdowns(), engine.DeveloperDocs());
-  WriteOutputFile(DocumentPath(folder, name, fileName), model::ProjectJson(model));
+  OutputFile file(DocumentPath(folder, name, fileName));
+  model::WriteProjectJson(project, engine.AllBreakdowns(), engine.DeveloperDocs(), engine.Threads(),
+                          [&file](std::string_view bytes) { file.Write(bytes); });
+  file.Close();
   return fileName;
 }
 

@@ -13,7 +13,7 @@
 namespace duzadediv6::cli {
 
 // Writes the document of project, from the breakdowns of engine's last run,
-// into folder; returns its file name. Raises when the project's name cannot
+// into folder on as many threads as the run had; returns its file name. Raises when the project's name cannot
 // name a file or the file cannot be written.
 std::u16string WriteProjectDocument(const std::filesystem::path& folder,
                                     const vbide::VBProject& project, const QmEngine& engine);

@@ -11,6 +11,10 @@ namespace common {
 // Invalid UTF-8 bytes become U+FFFD; lone surrogates are written as U+FFFD.
 std::string toUtf8(std::u16string_view text);
 std::u16string fromUtf8(std::string_view text);
+// out made the UTF-8 of text, as toUtf8 gives it, in the room out has.
+void assignUtf8(std::string& out, std::u16string_view text);
+// The UTF-8 of text appended to out, for writers that build large texts.
+void appendUtf8(std::string& out, std::u16string_view text);
 
 // Widens 7-bit text (literals, numbers formatted with the C library).
 std::u16string fromAscii(std::string_view text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "duvidiv/export.h"
 #include "duvidiv/identities.h"
@@ -17,6 +18,10 @@ namespace duvidiv {
 DUVIDIV_API std::shared_ptr<rxRegex> NewRegex();
 DUVIDIV_API std::shared_ptr<rxBitSet> NewBitSet();
 DUVIDIV_API std::shared_ptr<rxScanner> NewScanner();
+
+// FindFirst on a text that the object takes over instead of copying: for
+// large texts, which would otherwise be held twice.
+DUVIDIV_API bool FindFirstIn(rxRegex& regex, std::u16string&& text);
 
 // Patterns compiled while fast paths are off run the plain matching
 // algorithm: slower, with the same results. For checking the fast paths.

@@ -296,6 +296,12 @@ def generate_case(rng):
         "replace": rng.choice(REPLACEMENTS),
         "use_file": rng.random() < 0.15,
     }
+    if rng.random() < 0.05:
+        # Letters and digits alone, matched in a file: the tool searches the
+        # file's bytes for them instead of running the engine.
+        case["pattern"] = bytes(rng.choice(b"abcAZ01") for _ in range(rng.randint(1, 3)))
+        case["mode"] = "matches"
+        case["use_file"] = True
     if case["mode"] == "matches":
         case["replace"] = b""
     return case

@@ -113,6 +113,7 @@ class QmEngine {
   void OnPageRefused(RefusalListener listener) { pageRefused_ = std::move(listener); }
 
  private:
+  friend std::u16string_view PagePrefix(std::int32_t componentType);
   struct Group;
   static const std::array<Group, 6>& Groups();
   static const Group& GroupByType(std::int32_t brkType);

@@ -144,8 +144,9 @@ class Duzadediv6(Tool):
         shutil.copytree(EXAMPLE, os.path.join(self.tmp, "example"))
         os.rename(os.path.join(self.tmp, "example", "Bookshelf.vbp"),
                   os.path.join(self.tmp, "example", "-shelf.vbp"))
-        page = self.document("--out", "out", "--", "example/-shelf.vbp")
-        self.assertTrue(os.path.exists(os.path.join(self.tmp, page)), page)
+        # The project page and the start page.
+        for page in self.document("--out", "out", "--", "example/-shelf.vbp").splitlines():
+            self.assertTrue(os.path.exists(os.path.join(self.tmp, page)), page)
         code, out, err = self.run_tool("duzadediv6", "wizard", "--", "example/-shelf.vbp")
         self.assertEqual((code, err), (0, b""))
         self.assertTrue(out.endswith(b"ready\nclosed fmHTML\n"), out)

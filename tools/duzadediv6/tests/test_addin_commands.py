@@ -58,11 +58,13 @@ class WizardByScript(Workspace):
         self.assertEqual((status, err), (0, ""))
         self.assertIn('update label lblState "Duzadediv Finished."', out)
         self.assertTrue(out.endswith("closed fmHTML\n"))
-        status, _, _ = self.run_tool("--style", "user", "--quiet", "--out", self.folder("command"),
-                                     PROJECT)
+        # The wizard writes the pages alone, without the command's start page.
+        status, _, _ = self.run_tool("--style", "user", "--quiet", "--no-site", "--out",
+                                     self.folder("command"), PROJECT)
         self.assertEqual(status, 0)
         self.assertEqual(self.pages(self.path("wizard")), self.pages(self.path("command")))
         self.assertNotIn("modShelf_mod_doc.htm", os.listdir(self.path("wizard")))
+        self.assertNotIn("index.htm", os.listdir(self.path("wizard")))
 
     def test_developer_run_documents_modules_and_uses_the_stored_footer(self):
         self.store_footer("<p>stored footer</p>")

@@ -62,7 +62,7 @@ class DoubleByteProjects(unittest.TestCase):
                 status, err, out = self.document(project, folder, "--codepage", str(number))
                 self.assertEqual((status, err), (0, ""))
                 stem = os.path.splitext(vbp)[0]
-                self.assertEqual(sorted(os.listdir(out)), sorted(
+                self.assertEqual(sorted(pages.pages_of(os.listdir(out))), sorted(
                     [f"{stem}_prj_doc.htm", f"{form}_frm_doc.htm", f"{module}_mod_doc.htm",
                      f"{cls}_cls_doc.htm"]))
                 self.assertEqual(pages.link_problems(out, codec), [])
@@ -136,11 +136,14 @@ class DoubleByteProjects(unittest.TestCase):
         out = self.document(project, "json", "--codepage", "949", "--format", "json")[2]
         with open(os.path.join(out, "Ttang_prj.json"), encoding="utf-8") as f:
             written = json.load(f)
+        env = dict(os.environ, PYTHONPATH=os.path.join(build, "python"))
+        if os.environ.get("DUZ_PYTHON_PRELOAD"):
+            # A sanitized module needs its runtimes in the interpreter first.
+            env.update(LD_PRELOAD=os.environ["DUZ_PYTHON_PRELOAD"], ASAN_OPTIONS="detect_leaks=0")
         done = subprocess.run(
             [sys.executable, "-c", "import duzadediv6, json, sys; "
              "print(json.dumps(duzadediv6.load_project(sys.argv[1], codepage=949)))", project],
-            capture_output=True, timeout=120, env=dict(os.environ,
-                                                       PYTHONPATH=os.path.join(build, "python")))
+            capture_output=True, timeout=120, env=env)
         self.assertEqual(done.returncode, 0, done.stderr.decode())
         self.assertEqual(json.loads(done.stdout), written)
 

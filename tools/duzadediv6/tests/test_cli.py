@@ -66,10 +66,10 @@ class ExamplePages(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.tmp)
 
-    def test_the_run_prints_where_the_project_page_is(self):
+    def test_the_run_prints_where_the_project_page_and_the_start_page_are(self):
         for style, (out, result) in self.results.items():
-            self.assertEqual(result, (0, os.path.join(out, "Bookshelf_prj_doc.htm") + "\n", ""),
-                             style)
+            self.assertEqual(result, (0, os.path.join(out, "Bookshelf_prj_doc.htm") + "\n" +
+                                      os.path.join(out, "index.htm") + "\n", ""), style)
 
     def test_pages_are_the_expected_ones_byte_for_byte(self):
         example = EXAMPLE.encode("cp1252", errors="replace")
@@ -77,7 +77,8 @@ class ExamplePages(unittest.TestCase):
             expected = {name: data.replace(b"@EXAMPLE@", example)
                         for name, data in files(os.path.join(EXPECTED, style)).items()
                         if name.endswith(".htm")}
-            written = files(out)
+            written = {name: data for name, data in files(out).items()
+                       if name not in pages.SITE_FILES}
             self.assertEqual(sorted(written), sorted(expected), style)
             for name, data in expected.items():
                 got = written[name].split(b"\r\n")
@@ -107,7 +108,8 @@ class ExamplePages(unittest.TestCase):
 class Footer(TempDir):
     def footer_lines(self, folder):
         """The line before the closing lines of each page, without its tabs."""
-        return {name: data.split(b"\r\n")[-5].lstrip(b"\t") for name, data in files(folder).items()}
+        return {name: data.split(b"\r\n")[-5].lstrip(b"\t") for name, data in files(folder).items()
+                if name not in pages.SITE_FILES}
 
     def test_footer_is_the_last_line_of_every_page(self):
         code, _, _ = run("--quiet", "--style", "user", "--out", self.tmp,
@@ -171,7 +173,7 @@ class CommandLine(TempDir):
     def test_options_take_their_value_after_an_equals_sign(self):
         out = self.path("out")
         self.assertEqual(run("--quiet", "--style=user", f"--out={out}", PROJECT)[0], 0)
-        self.assertEqual(len(os.listdir(out)), 6)
+        self.assertEqual(len(pages.pages_of(os.listdir(out))), 6)
 
     def test_missing_project_is_an_error(self):
         code, out, err = run("--out", self.tmp, self.path("none.vbp"))
@@ -182,12 +184,12 @@ class CommandLine(TempDir):
     def test_output_folder_is_created_and_defaults_to_the_current_one(self):
         nested = self.path("a", "b")
         self.assertEqual(run("--quiet", "--style", "user", "--out", nested, PROJECT)[0], 0)
-        self.assertEqual(len(os.listdir(nested)), 6)
+        self.assertEqual(len(pages.pages_of(os.listdir(nested))), 6)
         here = self.path("here")
         os.mkdir(here)
         code, out, _ = run("--quiet", "--style", "user", PROJECT, cwd=here)
         self.assertEqual(code, 0)
-        self.assertEqual(out, os.path.join(here, "Bookshelf_prj_doc.htm") + "\n")
+        self.assertEqual(out.splitlines()[0], os.path.join(here, "Bookshelf_prj_doc.htm"))
         self.assertEqual(sorted(os.listdir(here)), sorted(os.listdir(nested)))
 
     def test_output_folder_that_is_a_file_is_an_error(self):
@@ -208,10 +210,10 @@ class Progress(TempDir):
         self.assertIn("Documenting Property Pages", lines)
         self.assertEqual(lines[-1], "Duzadediv Finished.")
 
-    def test_quiet_writes_nothing_but_the_page_path(self):
+    def test_quiet_writes_nothing_but_the_paths_of_the_project_and_start_pages(self):
         code, out, err = run("--quiet", "--out", self.tmp, PROJECT)
         self.assertEqual((code, err), (0, ""))
-        self.assertEqual(out.count("\n"), 1)
+        self.assertEqual(out.count("\n"), 2)
 
     def test_one_status_line_on_a_terminal(self):
         leader, follower = pty.openpty()
@@ -245,12 +247,14 @@ class Failures(TempDir):
         code, stdout, err = run("--quiet", "--out", out,
                                 os.path.join(FIXTURES, "hostile", "Hostile.vbp"))
         self.assertEqual(code, 3)
-        self.assertEqual(stdout, os.path.join(out, "Hostile_prj_doc.htm") + "\n")
+        self.assertEqual(stdout.splitlines(), [os.path.join(out, "Hostile_prj_doc.htm"),
+                                               os.path.join(out, "index.htm")])
         self.assertIn('The component "../escaped" cannot be documented: its page name '
                       '"../escaped_mod_doc.htm" holds a path separator', err)
         self.assertIn('The component "bell\\x07" cannot be documented', err)
         self.assertEqual(sorted(os.listdir(self.tmp)), ["out"])
-        self.assertEqual(sorted(os.listdir(out)), ["Hostile_prj_doc.htm", "modGood_mod_doc.htm"])
+        self.assertEqual(sorted(pages.pages_of(os.listdir(out))),
+                         ["Hostile_prj_doc.htm", "modGood_mod_doc.htm"])
         self.assertEqual(pages.link_problems(out), [])
 
     def test_project_page_failure_is_a_fatal_error_and_the_run_goes_on(self):
@@ -259,9 +263,11 @@ class Failures(TempDir):
         write(self.path("src", "modOne.bas"), 'Attribute VB_Name = "modOne"\nOption Explicit\n')
         out = self.path("out")
         code, stdout, err = run("--quiet", "--out", out, project)
-        self.assertEqual((code, stdout), (3, ""))
+        # The start page is written, without a link to the missing project page.
+        self.assertEqual((code, stdout), (3, os.path.join(out, "index.htm") + "\n"))
         self.assertIn('duzadediv6: Fatal Error: The project "bad/name" cannot be documented', err)
-        self.assertEqual(os.listdir(out), ["modOne_mod_doc.htm"])
+        self.assertEqual(pages.pages_of(os.listdir(out)), ["modOne_mod_doc.htm"])
+        self.assertEqual(pages.link_problems(out), [])
 
     def test_page_that_cannot_be_written_ends_the_run(self):
         out = self.path("out")
@@ -290,13 +296,14 @@ class Failures(TempDir):
         out = self.path("out")
         code, stdout, err = run("--quiet", "--out", out, project)
         self.assertEqual(code, 3)
-        self.assertEqual(stdout, os.path.join(out, "Gaps_prj_doc.htm") + "\n")
+        self.assertEqual(stdout.splitlines()[0], os.path.join(out, "Gaps_prj_doc.htm"))
         warnings = err.splitlines()
         self.assertEqual(len(warnings), 2, err)
         self.assertTrue(all(w.startswith("duzadediv6: warning: " + project + ":") for w in warnings))
         self.assertIn("modGone.bas", warnings[0])
         self.assertIn("modBinary.bas", warnings[1])
-        self.assertEqual(sorted(os.listdir(out)), ["Gaps_prj_doc.htm", "modOne_mod_doc.htm"])
+        self.assertEqual(sorted(pages.pages_of(os.listdir(out))),
+                         ["Gaps_prj_doc.htm", "modOne_mod_doc.htm"])
 
     def test_group_without_projects_is_an_error(self):
         group = self.path("Empty.vbg")
@@ -311,11 +318,12 @@ class Failures(TempDir):
                                 os.path.join(FIXTURES, "group", "Shelves.vbg"))
         self.assertEqual(code, 3)
         self.assertEqual(stdout.splitlines(), [os.path.join(out, "Library_prj_doc.htm"),
-                                               os.path.join(out, "Viewer_prj_doc.htm")])
+                                               os.path.join(out, "Viewer_prj_doc.htm"),
+                                               os.path.join(out, "index.htm")])
         self.assertIn('The component "modCommon" cannot be documented: its page '
                       '"modCommon_mod_doc.htm" would overwrite the page of the project "Library"',
                       err)
-        self.assertEqual(sorted(os.listdir(out)),
+        self.assertEqual(sorted(pages.pages_of(os.listdir(out))),
                          ["Library_prj_doc.htm", "Viewer_prj_doc.htm", "modCommon_mod_doc.htm",
                           "modLibrary_mod_doc.htm", "modViewer_mod_doc.htm"])
         self.assertIn(b"the Library project", read(os.path.join(out, "modCommon_mod_doc.htm")))

@@ -14,6 +14,9 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.dirname(__file__))
+import pages  # noqa: E402
+
 TOOL = os.environ.get("DUZADEDIV6", "duzadediv6")
 if os.sep in TOOL:
     TOOL = os.path.abspath(TOOL)
@@ -66,7 +69,7 @@ def tree(folder, skip=None):
 
 
 def temporary_files(folder):
-    return [name for name in os.listdir(folder) if not name.endswith(".htm")]
+    return [name for name in pages.pages_of(os.listdir(folder)) if not name.endswith(".htm")]
 
 
 def module(name, procedures=1):
@@ -166,18 +169,19 @@ class BrokenComponents(HostileRun):
                  '"..\\..\\evil_mod_doc.htm" holds a path separator',
                  '"a/b_mod_doc.htm" holds a path separator'], []),
         ]
-        for name, listing, files, expected, messages, pages in cases:
+        for name, listing, files, expected, messages, written in cases:
             with self.subTest(name):
                 project = self.project(listing, files)
                 started = time.monotonic()
                 code, stdout, err = self.document(project, timeout=30)
                 self.assertLess(time.monotonic() - started, 20)
                 self.assertEqual(code, expected, err)
-                self.assertEqual(stdout, os.path.join(self.out, "P_prj_doc.htm") + "\n")
+                self.assertEqual(stdout.splitlines(), [os.path.join(self.out, "P_prj_doc.htm"),
+                                                       os.path.join(self.out, "index.htm")])
                 for message in messages:
                     self.assertIn(message.format(src=self.path("src")), err)
-                self.assertEqual(sorted(os.listdir(self.out)),
-                                 sorted(["P_prj_doc.htm", "modGood_mod_doc.htm", *pages]))
+                self.assertEqual(sorted(pages.pages_of(os.listdir(self.out))),
+                                 sorted(["P_prj_doc.htm", "modGood_mod_doc.htm", *written]))
                 shutil.rmtree(self.path("src"))
                 shutil.rmtree(self.out)
 
@@ -209,7 +213,8 @@ class BrokenComponents(HostileRun):
         self.assertEqual(code, 3, err)
         self.assertIn(f"cannot read the file {self.path('src', 'modLocked.bas')} "
                       "(permission denied)", err)
-        self.assertEqual(sorted(os.listdir(self.out)), ["P_prj_doc.htm", "modGood_mod_doc.htm"])
+        self.assertEqual(sorted(pages.pages_of(os.listdir(self.out))),
+                         ["P_prj_doc.htm", "modGood_mod_doc.htm"])
 
     @unittest.skipIf(SANITIZED, "DUZ_SANITIZED is set: too slow under the sanitizers")
     def test_a_200_mb_module_is_documented(self):

@@ -45,7 +45,7 @@ class RealWorld(unittest.TestCase):
         fixtures = FIXTURES.encode("cp1252", "xmlcharrefreplace")
         want = {name: data.replace(b"@FIXTURES@", fixtures)
                 for name, data in files(os.path.join(EXPECTED, expected)).items()}
-        got = files(out)
+        got = {name: data for name, data in files(out).items() if name not in pages.SITE_FILES}
         self.assertEqual(sorted(got), sorted(want))
         for name, data in want.items():
             for number, (a, b) in enumerate(zip(got[name].split(b"\r\n"), data.split(b"\r\n")), 1):
@@ -87,7 +87,8 @@ class RealWorld(unittest.TestCase):
         self.assertEqual(err, "duzadediv6: warning: " + os.path.join(folder, "Binary.vbp") +
                          ":2: not a Visual Basic source file: " +
                          os.path.join(folder, "frmImage.frm") + "\n")
-        self.assertEqual(sorted(os.listdir(out)), ["Binary_prj_doc.htm", "modMain_mod_doc.htm"])
+        self.assertEqual(sorted(pages.pages_of(os.listdir(out))),
+                         ["Binary_prj_doc.htm", "modMain_mod_doc.htm"])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# What the start page, the member index and the dependency graph add to a
+# documentation run: documents the project with and without --no-site, REPS
+# times each in turn, and prints the CPU time (user + system, the program
+# and Graphviz's dot together) of each run, the fastest and the median of
+# both, and the share the site adds to the median run without it.
+set -euo pipefail
+
+usage() {
+  echo "usage: bench/site_cost.sh [--build DIR] [--reps N] PROJECT.vbp" >&2
+  exit 2
+}
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+reps=7
+while [ "$#" -gt 1 ]; do
+  case "$1" in
+    --build) build="$2"; shift 2 ;;
+    --reps) reps="$2"; shift 2 ;;
+    *) usage ;;
+  esac
+done
+[ "$#" -eq 1 ] || usage
+project="$1"
+tool="$build/bin/duzadediv6"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+cpu() {  # CPU seconds of one run of the tool with the options given
+  local times="$out/times"
+  /usr/bin/time -f "%U %S" -o "$times" "$tool" --quiet --out "$out/pages" "$@" "$project" >/dev/null
+  awk '{ printf "%.3f\n", $1 + $2 }' "$times"
+}
+
+without=()
+with=()
+for ((i = 0; i < reps; i++)); do
+  without+=("$(cpu --no-site)")
+  with+=("$(cpu)")
+  echo "run $((i + 1)): without the site ${without[-1]} s, with it ${with[-1]} s"
+done
+
+summary() {  # fastest and median of the numbers given
+  printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "%s %s\n", v[1], v[int((NR + 1) / 2)] }'
+}
+read -r fastest_without median_without < <(summary "${without[@]}")
+read -r fastest_with median_with < <(summary "${with[@]}")
+echo "without the site: fastest ${fastest_without} s, median ${median_without} s"
+echo "with the site:    fastest ${fastest_with} s, median ${median_with} s"
+awk -v a="$median_without" -v b="$median_with" -v c="$fastest_without" -v d="$fastest_with" \
+  'BEGIN { printf "the site adds %.1f %% (medians), %.1f %% (fastest runs)\n", 100 * (b - a) / a, 100 * (d - c) / c }'
