@@ -81,7 +81,7 @@ _duzadediv6() {
   local options valued
   case $command in
     document)
-      options="--style --codepage -q --quiet -v --verbose -j --jobs --format --out --footer --footer-file"
+      options="--style --codepage -q --quiet -v --verbose -j --jobs --format --no-site --out --footer --footer-file"
       valued="--style --codepage -j --jobs --format --out --footer --footer-file" ;;
     wizard)
       options="--script --codepage"
