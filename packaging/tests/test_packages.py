@@ -203,7 +203,8 @@ class PackagesTest(unittest.TestCase):
         project = os.path.join(SOURCE_DIR, "examples", "bookshelf", "Bookshelf.vbp")
         installed, built = (os.path.join(self.work.name, name) for name in ("installed", "built"))
         printed = run(duzadediv6, "--quiet", "--out", installed, project, env=environment)
-        self.assertEqual(printed.strip(), os.path.join(installed, "Bookshelf_prj_doc.htm"))
+        self.assertEqual(printed.split(), [os.path.join(installed, name)
+                                           for name in ("Bookshelf_prj_doc.htm", "index.htm")])
         # The pages are those of the build the tests run on.
         run(DUZADEDIV6, "--quiet", "--out", built, project,
             env=dict(os.environ, XDG_CONFIG_HOME=self.work.name))
