@@ -1,6 +1,8 @@
 #include "component_model.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/error.h"
@@ -139,28 +141,31 @@ void AddDeclarations(Component& component, const QmHeaderDef& h, const Declarati
   }
 }
 
-// The event sources, each at the line of its variable. User documentation
-// shows a source with a public variable or with handlers on the page.
+// The event sources, each at the line of its first WithEvents variable of
+// that name. User documentation shows a source with a public variable or with
+// handlers on the page. The lookups go through indexes: a long declarations
+// section holds thousands of sources and variables.
 void AddEventSources(Component& component, const QmHeaderDef& h, const DeclarationLines& lines,
                      bool developer) {
   const auto& places = h.Places();
+  std::unordered_map<std::u16string_view, std::size_t> firstPlace;
+  std::size_t i = 0;
+  for (const auto& v : h.HVariables()) {
+    const auto place = places.variables[i++];
+    if (v.VEvents()) firstPlace.try_emplace(v.VName(), place);
+  }
+  std::unordered_set<std::u16string_view> shownNames;
+  if (!developer) {
+    for (const auto& v : component.variables)
+      if (v.withEvents) shownNames.insert(v.name);
+    for (const auto& p : component.procedures)
+      if (p.category == u"eventSource") shownNames.insert(p.owner);
+  }
   for (const auto& name : h.HWithEvents()) {
-    std::int32_t line = 0;
-    std::size_t i = 0;
-    for (const auto& v : h.HVariables()) {
-      const auto place = places.variables[i++];
-      if (v.VEvents() && v.VName() == name) {
-        line = lines.FileLine(place);
-        break;
-      }
-    }
-    const bool shown =
-        developer ||
-        std::any_of(component.variables.begin(), component.variables.end(),
-                    [&](const Variable& v) { return v.withEvents && v.name == name; }) ||
-        std::any_of(component.procedures.begin(), component.procedures.end(),
-                    [&](const Procedure& p) { return p.category == u"eventSource" && p.owner == name; });
-    if (shown) component.eventSources.push_back(NamedLine{name, line});
+    if (!developer && !shownNames.contains(name)) continue;
+    const auto place = firstPlace.find(name);
+    const std::int32_t line = place == firstPlace.end() ? 0 : lines.FileLine(place->second);
+    component.eventSources.push_back(NamedLine{name, line});
   }
 }
 

@@ -12,6 +12,7 @@ constexpr std::size_t kStretch = 4096;
 
 AnchorScan::AnchorScan(Anchor anchor) : anchor_(std::move(anchor)), finder_(anchor_.first) {
   for (const CodeSet& stage : anchor_.stages) reach_ |= stage;
+  fewReach_ = reach_.count() <= reach_.size() / 2;
 }
 
 bool AnchorScan::LineStartAt(std::u16string_view text, std::size_t at) const {
@@ -92,7 +93,7 @@ std::size_t AnchorScan::Find(std::u16string_view text, std::size_t from, std::si
   // of stage characters that reaches back over limit; when those are most
   // characters, the run is too long to be worth following.
   std::size_t to = kNone;
-  if (limit != kNone && reach_.count() <= reach_.size() / 2) {
+  if (limit != kNone && fewReach_) {
     to = limit;
     const std::size_t stop = std::min(text.size(), limit + kStretch);
     while (to < stop && HasCode(reach_, text[to])) ++to;

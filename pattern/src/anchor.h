@@ -52,6 +52,7 @@ class AnchorScan {
 
   Anchor anchor_;
   CodeSet reach_;  // the characters of every stage
+  bool fewReach_ = false;  // at most half of all codes are in reach_
   CodeFinder finder_;
   // The last anchor search: from searchedFrom_ on, the anchor is first at
   // foundAt_, or not before searchedTo_.

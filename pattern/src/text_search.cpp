@@ -1,8 +1,13 @@
 #include "text_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "common/codepage.h"
 
@@ -40,6 +45,23 @@ std::size_t FindUnitByBytes(std::u16string_view text, std::size_t from, char16_t
   return std::u16string_view::npos;
 }
 
+// The characters of each code under a code page's table (which maps every
+// 16-bit character to its code), worked out once per table: every finder of
+// every pattern object asks it. The tables live as long as the program.
+using CharactersOfCodes = std::array<std::vector<char16_t>, 256>;
+
+const CharactersOfCodes& CharactersByCode(const std::uint8_t* table) {
+  static std::mutex mutex;
+  static std::map<const std::uint8_t*, std::unique_ptr<CharactersOfCodes>> known;
+  const std::lock_guard lock(mutex);
+  auto& characters = known[table];
+  if (!characters) {
+    characters = std::make_unique<CharactersOfCodes>();
+    for (std::uint32_t c = 0; c <= 0xFFFF; ++c) (*characters)[table[c]].push_back(static_cast<char16_t>(c));
+  }
+  return *characters;
+}
+
 }  // namespace
 
 std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t c) noexcept {
@@ -67,13 +89,16 @@ void CodeFinder::Prepare(const std::uint8_t* table) {
   unitCount_ = 0;
   fewUnits_ = codes_.count() <= kMaxUnits;
   if (!fewUnits_) return;
-  for (std::uint32_t c = 0; c <= 0xFFFF; ++c) {
-    if (!codes_.test(table[c])) continue;
-    if (unitCount_ == kMaxUnits) {
-      fewUnits_ = false;
-      return;
+  const CharactersOfCodes& characters = CharactersByCode(table);
+  for (std::size_t code = 0; code < characters.size(); ++code) {
+    if (!codes_.test(code)) continue;
+    for (const char16_t c : characters[code]) {
+      if (unitCount_ == kMaxUnits) {
+        fewUnits_ = false;
+        return;
+      }
+      units_[unitCount_++] = c;
     }
-    units_[unitCount_++] = static_cast<char16_t>(c);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "publish/qm_html.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -209,8 +210,22 @@ void QmHTML::StandardClose() {
 void QmHTML::WriteLine(std::u16string_view txt) {
   if (!file_) common::raiseVb(common::vb::kBadFileName, kErrorSource);
   const std::uint8_t* bytes = common::activeCodePage().byteTable();
-  line_.assign(static_cast<std::size_t>(level_), '\t');
-  for (std::size_t i = 0; i < txt.size(); ++i) {
+  const auto level = static_cast<std::size_t>(level_);
+  // Room for the tabs, one byte per character and the line end; the storage
+  // of the last line serves again.
+  line_.resize(level + txt.size() + 2);
+  std::fill_n(line_.begin(), level, '\t');
+  char* out = line_.data() + level;
+  std::size_t i = 0;
+  for (; i < txt.size(); ++i) {
+    const char16_t c = txt[i];
+    const auto byte = bytes[c];
+    if (byte == common::CodePage::kUnmappable && c != u'?') break;
+    *out++ = static_cast<char>(byte);
+  }
+  line_.resize(static_cast<std::size_t>(out - line_.data()));
+  // From the first character that the code page lacks on, one at a time.
+  for (; i < txt.size(); ++i) {
     const char16_t c = txt[i];
     const auto byte = bytes[c];
     if (byte != common::CodePage::kUnmappable || c == u'?')

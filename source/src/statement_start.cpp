@@ -21,11 +21,34 @@ bool IsRemAt(std::u16string_view text, std::size_t i) {
   return text.size() - i == kRem.size() || !IsIdentifierChar(text[i + kRem.size()]);
 }
 
+// A character that changes nothing but that the last one read was neither a
+// blank nor a continuation's underscore, once a statement's first character
+// is read or inside a string or a comment.
+bool IsPlain(char16_t c) {
+  switch (c) {
+    case u' ': case u'\t': case u'\r': case u'\n': case u'"': case u'\'': case u':': case u'_':
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 bool StatementStarts::At(std::size_t offset) {
-  while (read_ < offset) Read(read_++);
+  while (read_ < offset) {
+    if (!atStart_ || inString_ || inComment_) SkipPlain(offset);
+    if (read_ < offset) Read(read_++);
+  }
   return atStart_ && !inString_ && !inComment_;
+}
+
+void StatementStarts::SkipPlain(std::size_t offset) {
+  const std::size_t from = read_;
+  while (read_ < offset && IsPlain(text_[read_])) ++read_;
+  if (read_ == from) return;
+  continues_ = false;
+  blankBefore_ = false;
 }
 
 void StatementStarts::EndLine() {

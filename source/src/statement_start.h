@@ -23,6 +23,9 @@ class StatementStarts {
 
  private:
   void Read(std::size_t i);
+  // Passes over the characters up to offset whose reading would change no
+  // more than what the last one read was.
+  void SkipPlain(std::size_t offset);
   void EndLine();
 
   std::u16string_view text_;

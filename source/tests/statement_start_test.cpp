@@ -33,6 +33,13 @@ TEST(StatementStarts, TheWordAtTheMarker) {
       {u"' comment _\r\n|Dim hidden", false},
       {u"x = 1 _\r\n  + 2: |Dim y", true},
       {u"Option Explicit\r\n' a\r\n|Public p", true},
+      {u"x = \"a _\"\r\n|Dim s", true},
+      {u"x = a_b _\r\n  + 1: |Dim z", true},
+      {u"x = y _\r\n|Dim w", false},
+      {u"x = y_\r\n|Dim w", true},
+      {u"x = 1: Rem |Dim r", false},
+      {u"' text then blanks _  \t\r\n|Dim hidden", false},
+      {u"' text_\r\n|Dim shown", true},
   };
   for (const auto& c : cases) {
     const auto marker = c.text.find(u'|');

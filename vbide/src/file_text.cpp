@@ -1,9 +1,14 @@
 #include "file_text.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/charset.h"
 #include "common/text.h"
@@ -40,6 +45,26 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 File OpenForReading(const std::filesystem::path& path) {
   return File(std::fopen(path.c_str(), "rb"));
+}
+
+// Index of the first CR or LF in text at or after from; text.size() when
+// there is none. Eight characters are tested at a time: the loader splits
+// every file into lines.
+std::size_t FindLineBreak(std::u16string_view text, std::size_t from) noexcept {
+  const std::size_t size = text.size();
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi16(u'\r');
+  const __m128i lf = _mm_set1_epi16(u'\n');
+  for (; i + 8 <= size; i += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf))));
+    if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask)) / 2;
+  }
+#endif
+  while (i < size && text[i] != u'\r' && text[i] != u'\n') ++i;
+  return i;
 }
 
 }  // namespace
@@ -91,11 +116,9 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
   const std::size_t size = text.size();
   lines.reserve(size / 32 + 1);  // source lines are rarely shorter on average
   std::size_t start = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const char16_t c = text[i];
-    if (c != u'\r' && c != u'\n') continue;
+  for (std::size_t i = FindLineBreak(text, 0); i < size; i = FindLineBreak(text, start)) {
     lines.push_back(text.substr(start, i - start));
-    if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
+    if (text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
     start = i + 1;
   }
   if (start < size) lines.push_back(text.substr(start));

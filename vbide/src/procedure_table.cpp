@@ -46,6 +46,27 @@ LogicalLine ReadLogicalLine(std::span<const std::u16string_view> lines, std::siz
 
 std::int32_t LineNumber(std::size_t index) { return static_cast<std::int32_t>(index + 1); }
 
+// Whether a word can begin a procedure's header or End statement.
+bool IsProcedureWord(std::u16string_view word) {
+  switch (word.size()) {
+    case 3: return IsOneOf(word, {u"Sub", u"End"});
+    case 6: return IsOneOf(word, {u"Public", u"Friend", u"Static"});
+    case 7: return common::equalsIgnoreCase(word, u"Private");
+    case 8: return IsOneOf(word, {u"Function", u"Property"});
+    default: return false;
+  }
+}
+
+// Whether a line that is neither blank nor a comment can hold a header or an
+// End statement. A line without a colon is one statement, whose first word
+// is the line's: most lines of a body are told apart by that word alone,
+// without splitting them into statements.
+bool MayHoldProcedureLine(std::u16string_view line) {
+  if (line.find(u':') != std::u16string_view::npos) return true;
+  auto rest = line;
+  return IsProcedureWord(TakeWord(rest));
+}
+
 }  // namespace
 
 std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statement) {
@@ -93,6 +114,10 @@ ProcedureTable ScanProcedures(std::span<const std::u16string_view> lines, const 
     // "#If VBA7 Then" above a first procedure opens its header's branch.
     if (IsCommentLine(logical.text) || IsBlankLine(logical.text) || IsDirectiveLine(logical.text))
       continue;
+    if (!MayHoldProcedureLine(logical.text)) {
+      if (table.procedures.empty()) lastDeclaration = LineNumber(logical.last);
+      continue;
+    }
     SplitStatements(logical.text, statements);
     auto header = ParseProcedureHeader(statements.front());
     if (header && open) {
