@@ -76,9 +76,10 @@ Documentation DocumentationOf(const Record& record, std::vector<Parameter>& para
   return doc;
 }
 
-Header HeaderOf(const QmHeaderDef& h, const DeclarationLines& lines) {
+Header HeaderOf(const QmHeaderDef& h, const DeclarationLines& lines, bool outline) {
   Header header;
   header.descShort = h.DescShort();
+  if (outline) return header;
   header.descLong = h.DescLong();
   header.authors = ListOf(h.AuthorsCount(), [&](std::int16_t i) { return h.Author(i); });
   // The page unescapes each revision once more; the model holds what it shows.
@@ -98,7 +99,7 @@ void CheckPlaces(std::size_t places, std::int32_t entries) {
 }
 
 void AddDeclarations(Component& component, const QmHeaderDef& h, const DeclarationLines& lines,
-                     bool developer) {
+                     bool developer, bool outline) {
   const auto& places = h.Places();
   CheckPlaces(places.interfaces.size(), h.HImplemented().count());
   CheckPlaces(places.constants.size(), h.HConstants().count());
@@ -128,12 +129,16 @@ void AddDeclarations(Component& component, const QmHeaderDef& h, const Declarati
     routine.name = d.Name();
     routine.library = d.LibName();
     routine.alias = d.AliasName();
-    routine.definition = d.ProcDef();
     routine.scope = d.Expose();
     routine.kind = signature.keyword == u"Sub" ? u"sub" : u"function";
     routine.returnType = std::move(signature.returnType);
     routine.parameters = std::move(signature.parameters);
-    routine.doc = DocumentationOf(d, routine.parameters);
+    if (outline) {
+      routine.doc.descShort = d.DescShort();
+    } else {
+      routine.definition = d.ProcDef();
+      routine.doc = DocumentationOf(d, routine.parameters);
+    }
     routine.line = lines.FileLine(places.declares[i++]);
     component.declares.push_back(std::move(routine));
   }
@@ -164,8 +169,14 @@ void AddEventSources(Component& component, const QmHeaderDef& h, const Declarati
   }
 }
 
-Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModule& code) {
-  auto signature = ParseSignature(p.ProcDefinition());
+// The whole procedure, or its outline when takeApart is given.
+Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModule& code,
+                      const DefinitionFilter* takeApart) {
+  Signature signature;
+  if (!takeApart || (*takeApart)(p.ProcDefinition()))
+    signature = ParseSignature(p.ProcDefinition());
+  else
+    signature.keyword = SignatureKeyword(p.ProcDefinition());
   Procedure procedure;
   procedure.name = p.PName();
   procedure.kind = KindOfProcedure(p.PExtType(), signature.keyword, filedAsSub);
@@ -174,9 +185,13 @@ Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModu
   procedure.anchor = p.PLinkTo();
   procedure.category = CategoryOf(p.BaseType());
   procedure.owner = procedure.category == u"general" ? std::u16string() : p.BaseName();
-  procedure.definition = p.ProcDefinition();
   procedure.returnType = std::move(signature.returnType);
   procedure.parameters = std::move(signature.parameters);
+  if (takeApart) {
+    procedure.doc.descShort = p.DescShort();
+    return procedure;
+  }
+  procedure.definition = p.ProcDefinition();
   procedure.doc = DocumentationOf(p, procedure.parameters);
   const auto last = std::min(code.CountOfLines(), p.PStartLine() + std::max(p.PCountLines(), 1) - 1);
   procedure.startLine = code.FileLine(p.PStartLine());
@@ -185,7 +200,8 @@ Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModu
   return procedure;
 }
 
-std::vector<Procedure> ProceduresOf(const QmBreakDown& breakdown, const vbide::CodeModule& code) {
+std::vector<Procedure> ProceduresOf(const QmBreakDown& breakdown, const vbide::CodeModule& code,
+                                    const DefinitionFilter* takeApart) {
   struct Entry {
     const QmProcDef* record;
     bool filedAsSub;
@@ -199,7 +215,7 @@ std::vector<Procedure> ProceduresOf(const QmBreakDown& breakdown, const vbide::C
   });
   std::vector<Procedure> procedures;
   procedures.reserve(entries.size());
-  for (const auto& entry : entries) procedures.push_back(ProcedureOf(*entry.record, entry.filedAsSub, code));
+  for (const auto& entry : entries) procedures.push_back(ProcedureOf(*entry.record, entry.filedAsSub, code, takeApart));
   return procedures;
 }
 
@@ -215,7 +231,8 @@ std::optional<std::int32_t> InstancingOf(const vbide::VBComponent& component) {
 
 }  // namespace
 
-Component BuildComponentModel(const QmBreakDown& breakdown, bool developer) {
+Component BuildComponentModel(const QmBreakDown& breakdown, bool developer,
+                              const DefinitionFilter* takeApart) {
   const auto& vbc = breakdown.Component();
   const auto code = vbc ? vbc->CodeModule() : nullptr;
   if (!code) common::raiseVb(common::vb::kObjectNotSet, kSource);
@@ -228,10 +245,10 @@ Component BuildComponentModel(const QmBreakDown& breakdown, bool developer) {
   component.kind = KindOfComponent(component.type);
   component.file = vbc->FileNames(1);
   component.instancing = InstancingOf(*vbc);
-  component.header = HeaderOf(h, lines);
+  component.header = HeaderOf(h, lines, takeApart != nullptr);
   if (developer) component.controls = ControlsOf(*vbc);
-  AddDeclarations(component, h, lines, developer);
-  component.procedures = ProceduresOf(breakdown, *code);
+  AddDeclarations(component, h, lines, developer, takeApart != nullptr);
+  component.procedures = ProceduresOf(breakdown, *code, takeApart);
   AddEventSources(component, h, lines, developer);
   return component;
 }

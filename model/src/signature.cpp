@@ -185,9 +185,11 @@ Parameter ParseParameter(std::u16string_view text) {
 
 }  // namespace
 
-Signature ParseSignature(std::u16string_view definition) {
-  Signature signature;
-  Cursor cursor(definition);
+namespace {
+
+// Reads the statement up to its name: the scope, the Static mark and the
+// keyword; whether it is a Declare statement.
+bool ReadHead(Cursor& cursor, Signature& signature) {
   for (const auto scope : {u"Public", u"Private", u"Friend", u"Global", u"Dim"})
     if (cursor.TakeKeyword(scope)) break;
   signature.isStatic = cursor.TakeKeyword(u"Static");
@@ -203,6 +205,22 @@ Signature ParseSignature(std::u16string_view definition) {
       break;
     }
   }
+  return declare;
+}
+
+}  // namespace
+
+std::u16string SignatureKeyword(std::u16string_view definition) {
+  Cursor cursor(definition);
+  Signature signature;
+  ReadHead(cursor, signature);
+  return std::move(signature.keyword);
+}
+
+Signature ParseSignature(std::u16string_view definition) {
+  Signature signature;
+  Cursor cursor(definition);
+  const bool declare = ReadHead(cursor, signature);
   if (signature.keyword.empty()) return signature;
 
   const auto name = cursor.TakeWord();

@@ -14,13 +14,6 @@ namespace duzadediv6::site {
 
 namespace {
 
-// Names looked up without regard to case, by views into the model.
-struct NameHash : common::CaseInsensitiveHash {
-  using is_transparent = void;
-};
-struct NameEqual : common::CaseInsensitiveEqual {
-  using is_transparent = void;
-};
 using NameMap = std::unordered_map<std::u16string_view, std::size_t, NameHash, NameEqual>;
 
 bool StartsWithWord(std::u16string_view text, std::u16string_view word) {
@@ -28,10 +21,9 @@ bool StartsWithWord(std::u16string_view text, std::u16string_view word) {
          (text[word.size()] == u' ' || text[word.size()] == u'\t');
 }
 
-bool IsClassLike(std::int32_t type) {
-  using namespace vbide::ComponentType;
-  return type == ClassModule || type == VBForm || type == VBMDIForm || type == MSForm ||
-         type == UserControl || type == DocObject || type == PropPage;
+bool IsWordChar(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+         c == u'_' || c >= 0x80;
 }
 
 // The components of one project that its source can name as a type, and its
@@ -119,6 +111,32 @@ std::u16string_view ClassOfType(std::u16string_view type, std::u16string_view pr
     name = name.substr(dot + 1);
   }
   return name;
+}
+
+bool IsClassLike(std::int32_t type) {
+  using namespace vbide::ComponentType;
+  return type == ClassModule || type == VBForm || type == VBMDIForm || type == MSForm ||
+         type == UserControl || type == DocObject || type == PropPage;
+}
+
+bool MayNameClass(std::u16string_view definition, const NameSet& classes) {
+  // Every "As" word with what follows it as ClassOfType reads a type, but
+  // with any qualifier taken for the project's name.
+  for (std::size_t at = 0; at < definition.size(); ++at) {
+    if (!IsWordChar(definition[at])) continue;
+    const auto start = at;
+    while (at < definition.size() && IsWordChar(definition[at])) ++at;
+    if (!common::equalsIgnoreCase(definition.substr(start, at - start), u"As")) continue;
+    auto name = ClassOfType(definition.substr(at), {});
+    if (name.empty()) {
+      const auto rest = Trimmed(definition.substr(at));
+      if (const auto dot = rest.find(u'.'); dot != std::u16string_view::npos)
+        name = ClassOfType(rest.substr(dot + 1), {});
+    }
+    if (name.ends_with(u')')) name.remove_suffix(1);
+    if (classes.contains(name)) return true;
+  }
+  return false;
 }
 
 std::u16string_view DependencyVerb(DependencyKind kind) {

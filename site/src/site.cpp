@@ -1,12 +1,30 @@
 #include "site/site.h"
 
+#include "common/charset.h"
 #include "component_pages.h"
+#include "dependencies.h"
 #include "dependencies_page.h"
+#include "model/build_model.h"
 #include "member_index.h"
 #include "search_files.h"
 #include "start_page.h"
+#include "vbide/collection.h"
+#include "vbide/component.h"
 
 namespace duzadediv6::site {
+
+model::Project SiteModel(const vbide::VBProject& project,
+                         std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer) {
+  // Names of a double-byte code page are compared once decoded, so there
+  // every definition is taken apart.
+  const bool all = common::activeCharset().isDoubleByte();
+  NameSet classes;
+  for (const auto& component : *project.VBComponents())
+    if (IsClassLike(component->Type())) classes.insert(component->Name());
+  return model::BuildProjectOutline(project, breakdowns, developer, [&](std::u16string_view definition) {
+    return all || MayNameClass(definition, classes);
+  });
+}
 
 Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
                const GraphRenderer& render) {

@@ -2,8 +2,10 @@
 // object model gives it and the breakdowns the engine made of its components.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "model/project_model.h"
 #include "source/qm_break_down.h"
@@ -21,5 +23,19 @@ namespace duzadediv6::model {
 // that cannot be read is left out, as the breakdown leaves it out.
 Project BuildProjectModel(const vbide::VBProject& project,
                           std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer);
+
+// Whether the parameters and the result type of a definition are wanted.
+using DefinitionFilter = std::function<bool(std::u16string_view definition)>;
+
+// The part of the model that an overview of the project reads, much cheaper
+// to make: the project's name, description and type, no references; each
+// component as in the whole model but for its header, of which only the
+// short description; Declare statements and procedures without definitions,
+// lines or documentation other than the short description, and procedures
+// with parameters and a result type only where takeApart accepts their
+// definition.
+Project BuildProjectOutline(const vbide::VBProject& project,
+                            std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
+                            const DefinitionFilter& takeApart);
 
 }  // namespace duzadediv6::model
