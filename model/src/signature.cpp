@@ -1,5 +1,6 @@
 #include "signature.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "common/text.h"
@@ -41,6 +42,15 @@ class Cursor {
     if (word.empty() || !common::equalsIgnoreCase(word, keyword)) return false;
     text_.remove_prefix(word.size());
     return true;
+  }
+  // Takes the next word when it is one of keywords.
+  void TakeOneOf(std::initializer_list<std::u16string_view> keywords) {
+    const auto word = PeekWord();
+    for (const auto keyword : keywords) {
+      if (!common::equalsIgnoreCase(word, keyword)) continue;
+      text_.remove_prefix(word.size());
+      return;
+    }
   }
   std::u16string_view TakeWord() {
     const auto word = PeekWord();
@@ -190,8 +200,7 @@ namespace {
 // Reads the statement up to its name: the scope, the Static mark and the
 // keyword; whether it is a Declare statement.
 bool ReadHead(Cursor& cursor, Signature& signature) {
-  for (const auto scope : {u"Public", u"Private", u"Friend", u"Global", u"Dim"})
-    if (cursor.TakeKeyword(scope)) break;
+  cursor.TakeOneOf({u"Public", u"Private", u"Friend", u"Global", u"Dim"});
   signature.isStatic = cursor.TakeKeyword(u"Static");
   const bool declare = cursor.TakeKeyword(u"Declare");
   if (cursor.TakeKeyword(u"Sub")) {

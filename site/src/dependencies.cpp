@@ -120,21 +120,33 @@ bool IsClassLike(std::int32_t type) {
 }
 
 bool MayNameClass(std::u16string_view definition, const NameSet& classes) {
-  // Every "As" word with what follows it as ClassOfType reads a type, but
-  // with any qualifier taken for the project's name.
-  for (std::size_t at = 0; at < definition.size(); ++at) {
-    if (!IsWordChar(definition[at])) continue;
+  // Takes the word that begins at at, or none.
+  const auto word = [&](std::size_t& at) {
     const auto start = at;
     while (at < definition.size() && IsWordChar(definition[at])) ++at;
-    if (!common::equalsIgnoreCase(definition.substr(start, at - start), u"As")) continue;
-    auto name = ClassOfType(definition.substr(at), {});
-    if (name.empty()) {
-      const auto rest = Trimmed(definition.substr(at));
-      if (const auto dot = rest.find(u'.'); dot != std::u16string_view::npos)
-        name = ClassOfType(rest.substr(dot + 1), {});
+    return definition.substr(start, at - start);
+  };
+  const auto skipBlanks = [&](std::size_t& at) {
+    while (at < definition.size() && (definition[at] == u' ' || definition[at] == u'\t')) ++at;
+  };
+  for (std::size_t at = 0; at < definition.size();) {
+    if (!IsWordChar(definition[at])) {
+      ++at;
+      continue;
     }
-    if (name.ends_with(u')')) name.remove_suffix(1);
-    if (classes.contains(name)) return true;
+    const auto as = word(at);
+    if (as.size() != 2 || (as[0] | 0x20) != u'a' || (as[1] | 0x20) != u's') continue;
+    // The type that follows as ClassOfType reads it, with any qualifier
+    // taken for the project's name.
+    auto next = at;
+    skipBlanks(next);
+    auto type = word(next);
+    if (common::equalsIgnoreCase(type, u"New")) {
+      skipBlanks(next);
+      type = word(next);
+    }
+    if (next < definition.size() && definition[next] == u'.') type = word(++next);
+    if (classes.contains(type)) return true;
   }
   return false;
 }

@@ -133,7 +133,7 @@ void AppendDotString(std::string& out, std::u16string_view text) {
 }
 
 void AppendUrlPart(std::string& out, std::u16string_view text) {
-  for (const unsigned char b : common::toUtf8(text)) {
+  const auto append = [&out](unsigned char b) {
     const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
                        b == '-' || b == '.' || b == '_' || b == '~';
     if (plain) {
@@ -143,6 +143,12 @@ void AppendUrlPart(std::string& out, std::u16string_view text) {
       out += kHex[b >> 4];
       out += kHex[b & 0xF];
     }
+  };
+  // Names and anchors are mostly ASCII, whose units are their bytes.
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+    for (const char16_t c : text) append(static_cast<unsigned char>(c));
+  } else {
+    for (const unsigned char b : common::toUtf8(text)) append(b);
   }
 }
 
