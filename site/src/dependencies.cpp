@@ -129,16 +129,15 @@ bool MayNameClass(std::u16string_view definition, const NameSet& classes) {
   const auto skipBlanks = [&](std::size_t& at) {
     while (at < definition.size() && (definition[at] == u' ' || definition[at] == u'\t')) ++at;
   };
-  for (std::size_t at = 0; at < definition.size();) {
-    if (!IsWordChar(definition[at])) {
-      ++at;
+  // Every word "As", found by its letters rather than word by word.
+  for (std::size_t at = 0; at + 1 < definition.size(); ++at) {
+    if ((definition[at] | 0x20) != u'a' || (definition[at + 1] | 0x20) != u's' ||
+        (at > 0 && IsWordChar(definition[at - 1])) ||
+        (at + 2 < definition.size() && IsWordChar(definition[at + 2])))
       continue;
-    }
-    const auto as = word(at);
-    if (as.size() != 2 || (as[0] | 0x20) != u'a' || (as[1] | 0x20) != u's') continue;
     // The type that follows as ClassOfType reads it, with any qualifier
     // taken for the project's name.
-    auto next = at;
+    auto next = at + 2;
     skipBlanks(next);
     auto type = word(next);
     if (common::equalsIgnoreCase(type, u"New")) {
