@@ -71,7 +71,7 @@ Project BuildProjectModel(const vbide::VBProject& project,
 
 Project BuildProjectOutline(const vbide::VBProject& project,
                             std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
-                            const DefinitionFilter& takeApart) {
+                            const Outline& outline) {
   Project model;
   model.developer = developer;
   model.name = project.Name();
@@ -81,7 +81,7 @@ Project BuildProjectOutline(const vbide::VBProject& project,
   const auto components = ComponentBreakdowns(project, breakdowns);
   model.components.reserve(components.size());
   for (const auto* breakdown : components) {
-    model.components.push_back(BuildComponentModel(*breakdown, developer, &takeApart));
+    model.components.push_back(BuildComponentModel(*breakdown, developer, &outline));
     DecodeSourceTexts(model.components.back(), common::activeCharset());
   }
   return model;

@@ -169,11 +169,11 @@ void AddEventSources(Component& component, const QmHeaderDef& h, const Declarati
   }
 }
 
-// The whole procedure, or its outline when takeApart is given.
+// The whole procedure, or its outline when outline is given.
 Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModule& code,
-                      const DefinitionFilter* takeApart) {
+                      const Outline* outline) {
   Signature signature;
-  if (!takeApart || (*takeApart)(p.ProcDefinition()))
+  if (!outline || outline->takeApart(p.ProcDefinition()))
     signature = ParseSignature(p.ProcDefinition());
   else
     signature.keyword = SignatureKeyword(p.ProcDefinition());
@@ -187,7 +187,7 @@ Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModu
   procedure.owner = procedure.category == u"general" ? std::u16string() : p.BaseName();
   procedure.returnType = std::move(signature.returnType);
   procedure.parameters = std::move(signature.parameters);
-  if (takeApart) {
+  if (outline) {
     procedure.doc.descShort = p.DescShort();
     return procedure;
   }
@@ -201,7 +201,7 @@ Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModu
 }
 
 std::vector<Procedure> ProceduresOf(const QmBreakDown& breakdown, const vbide::CodeModule& code,
-                                    const DefinitionFilter* takeApart) {
+                                    const Outline* outline) {
   struct Entry {
     const QmProcDef* record;
     bool filedAsSub;
@@ -215,7 +215,7 @@ std::vector<Procedure> ProceduresOf(const QmBreakDown& breakdown, const vbide::C
   });
   std::vector<Procedure> procedures;
   procedures.reserve(entries.size());
-  for (const auto& entry : entries) procedures.push_back(ProcedureOf(*entry.record, entry.filedAsSub, code, takeApart));
+  for (const auto& entry : entries) procedures.push_back(ProcedureOf(*entry.record, entry.filedAsSub, code, outline));
   return procedures;
 }
 
@@ -232,7 +232,7 @@ std::optional<std::int32_t> InstancingOf(const vbide::VBComponent& component) {
 }  // namespace
 
 Component BuildComponentModel(const QmBreakDown& breakdown, bool developer,
-                              const DefinitionFilter* takeApart) {
+                              const Outline* outline) {
   const auto& vbc = breakdown.Component();
   const auto code = vbc ? vbc->CodeModule() : nullptr;
   if (!code) common::raiseVb(common::vb::kObjectNotSet, kSource);
@@ -245,10 +245,10 @@ Component BuildComponentModel(const QmBreakDown& breakdown, bool developer,
   component.kind = KindOfComponent(component.type);
   component.file = vbc->FileNames(1);
   component.instancing = InstancingOf(*vbc);
-  component.header = HeaderOf(h, lines, takeApart != nullptr);
-  if (developer) component.controls = ControlsOf(*vbc);
-  AddDeclarations(component, h, lines, developer, takeApart != nullptr);
-  component.procedures = ProceduresOf(breakdown, *code, takeApart);
+  component.header = HeaderOf(h, lines, outline != nullptr);
+  if (developer) component.controls = ControlsOf(*vbc, outline ? &outline->keepControl : nullptr);
+  AddDeclarations(component, h, lines, developer, outline != nullptr);
+  component.procedures = ProceduresOf(breakdown, *code, outline);
   AddEventSources(component, h, lines, developer);
   return component;
 }

@@ -8,8 +8,8 @@
 namespace duzadediv6::model {
 
 // The breakdown must have been extracted; developer as for BuildProjectModel.
-// The whole model, or with takeApart the outline of BuildProjectOutline.
+// The whole model, or with outline the outline of BuildProjectOutline.
 Component BuildComponentModel(const QmBreakDown& breakdown, bool developer,
-                              const DefinitionFilter* takeApart = nullptr);
+                              const Outline* outline = nullptr);
 
 }  // namespace duzadediv6::model
