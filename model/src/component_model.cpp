@@ -215,7 +215,8 @@ std::vector<Procedure> ProceduresOf(const QmBreakDown& breakdown, const vbide::C
   });
   std::vector<Procedure> procedures;
   procedures.reserve(entries.size());
-  for (const auto& entry : entries) procedures.push_back(ProcedureOf(*entry.record, entry.filedAsSub, code, outline));
+  for (const auto& entry : entries)
+    procedures.push_back(ProcedureOf(*entry.record, entry.filedAsSub, code, outline));
   return procedures;
 }
 

@@ -43,7 +43,8 @@ std::optional<Control> EntryOf(const vbide::VBControl& control, std::optional<st
 
 // Whether keep wants the control's type; a type that cannot be read is
 // wanted, so that the control is left out as any it cannot read.
-bool Kept(const vbide::VBControl& control, const std::function<bool(std::u16string_view type)>& keep) {
+bool Kept(const vbide::VBControl& control,
+          const std::function<bool(std::u16string_view type)>& keep) {
   try {
     return keep(control.ClassName());
   } catch (const common::AutomationError&) {

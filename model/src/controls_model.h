@@ -16,7 +16,8 @@ namespace duzadediv6::model {
 // With keep, only the controls of the types it wants, each with a parent
 // where its container is among them; the others' properties are not read
 // unless controls lie inside them.
-std::vector<Control> ControlsOf(const vbide::VBComponent& component,
-                                const std::function<bool(std::u16string_view type)>* keep = nullptr);
+std::vector<Control> ControlsOf(
+    const vbide::VBComponent& component,
+    const std::function<bool(std::u16string_view type)>* keep = nullptr);
 
 }  // namespace duzadediv6::model

@@ -20,7 +20,8 @@ const char* const kProjects[] = {
     DUZ_ROOT "/tools/duzadediv6/tests/fixtures/site/Site.vbp",
 };
 
-void ExpectSameParameters(const std::vector<Parameter>& outline, const std::vector<Parameter>& whole) {
+void ExpectSameParameters(const std::vector<Parameter>& outline,
+                          const std::vector<Parameter>& whole) {
   ASSERT_EQ(outline.size(), whole.size());
   for (std::size_t i = 0; i < whole.size(); ++i) {
     EXPECT_EQ(outline[i].name, whole[i].name);
@@ -29,7 +30,8 @@ void ExpectSameParameters(const std::vector<Parameter>& outline, const std::vect
 }
 
 // The controls of whole that keep wants, each with its parent among them.
-std::vector<Control> KeptControls(const std::vector<Control>& whole, bool (*keep)(std::u16string_view)) {
+std::vector<Control> KeptControls(const std::vector<Control>& whole,
+                                  bool (*keep)(std::u16string_view)) {
   std::vector<std::optional<std::size_t>> placeOf(whole.size());
   std::vector<Control> kept;
   for (std::size_t i = 0; i < whole.size(); ++i) {

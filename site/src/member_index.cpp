@@ -43,13 +43,16 @@ std::u16string_view DetailLeadOf(const model::Procedure& p) {
 // a counting sort, which keeps names alike in order.
 std::vector<std::uint32_t> OrderByName(std::u16string_view names, std::span<const std::size_t> starts) {
   const auto count = static_cast<std::uint32_t>(starts.size() - 1);
-  const auto name = [&](std::uint32_t i) { return names.substr(starts[i], starts[i + 1] - starts[i]); };
+  const auto name = [&](std::uint32_t i) {
+    return names.substr(starts[i], starts[i + 1] - starts[i]);
+  };
   std::unordered_map<std::u16string_view, std::uint32_t> distinct;
   distinct.reserve(count);
   std::vector<std::uint32_t> idOf(count);
   std::vector<std::uint32_t> firstOf;  // a name of each distinct one
   for (std::uint32_t i = 0; i < count; ++i) {
-    const auto [place, added] = distinct.try_emplace(name(i), static_cast<std::uint32_t>(firstOf.size()));
+    const auto [place, added] =
+        distinct.try_emplace(name(i), static_cast<std::uint32_t>(firstOf.size()));
     if (added) firstOf.push_back(i);
     idOf[i] = place->second;
   }
@@ -61,7 +64,8 @@ std::vector<std::uint32_t> OrderByName(std::u16string_view names, std::span<cons
     foldedStarts.push_back(folded.size());
   }
   const auto foldedName = [&](std::uint32_t d) {
-    return std::u16string_view(folded).substr(foldedStarts[d], foldedStarts[d + 1] - foldedStarts[d]);
+    return std::u16string_view(folded).substr(foldedStarts[d],
+                                              foldedStarts[d + 1] - foldedStarts[d]);
   };
   struct Key {
     std::uint64_t head[2];

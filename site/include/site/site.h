@@ -28,7 +28,8 @@ struct SiteProject {
 
 // The part of a project's model that the site reads, from the breakdowns
 // of its run: the outline, with the definitions taken apart that may type
-// something as one of the project's classes.
+// something as one of the project's classes and the controls that may be
+// one of its user controls.
 model::Project SiteModel(const vbide::VBProject& project,
                          std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer);
 
