@@ -69,4 +69,22 @@ Project BuildProjectModel(const vbide::VBProject& project,
   return model;
 }
 
+Project BuildProjectOutline(const vbide::VBProject& project,
+                            std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
+                            const Outline& outline) {
+  Project model;
+  model.developer = developer;
+  model.name = project.Name();
+  model.description = project.Description();
+  model.type = project.Type();
+  DecodeSourceTexts(model, common::activeCharset());  // before the components, decoded one by one
+  const auto components = ComponentBreakdowns(project, breakdowns);
+  model.components.reserve(components.size());
+  for (const auto* breakdown : components) {
+    model.components.push_back(BuildComponentModel(*breakdown, developer, &outline));
+    DecodeSourceTexts(model.components.back(), common::activeCharset());
+  }
+  return model;
+}
+
 }  // namespace duzadediv6::model

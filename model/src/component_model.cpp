@@ -78,9 +78,10 @@ Documentation DocumentationOf(const Record& record, std::vector<Parameter>& para
   return doc;
 }
 
-Header HeaderOf(const QmHeaderDef& h, const DeclarationLines& lines) {
+Header HeaderOf(const QmHeaderDef& h, const DeclarationLines& lines, bool outline) {
   Header header;
   header.descShort = h.DescShort();
+  if (outline) return header;
   header.descLong = h.DescLong();
   header.authors = ListOf(h.AuthorsCount(), [&](std::int16_t i) { return h.Author(i); });
   // The page unescapes each revision once more; the model holds what it shows.
@@ -100,7 +101,7 @@ void CheckPlaces(std::size_t places, std::int32_t entries) {
 }
 
 void AddDeclarations(Component& component, const QmHeaderDef& h, const DeclarationLines& lines,
-                     bool developer) {
+                     bool developer, bool outline) {
   const auto& places = h.Places();
   CheckPlaces(places.interfaces.size(), h.HImplemented().count());
   CheckPlaces(places.constants.size(), h.HConstants().count());
@@ -130,12 +131,16 @@ void AddDeclarations(Component& component, const QmHeaderDef& h, const Declarati
     routine.name = d.Name();
     routine.library = d.LibName();
     routine.alias = d.AliasName();
-    routine.definition = d.ProcDef();
     routine.scope = d.Expose();
     routine.kind = signature.keyword == u"Sub" ? u"sub" : u"function";
     routine.returnType = std::move(signature.returnType);
     routine.parameters = std::move(signature.parameters);
-    routine.doc = DocumentationOf(d, routine.parameters);
+    if (outline) {
+      routine.doc.descShort = d.DescShort();
+    } else {
+      routine.definition = d.ProcDef();
+      routine.doc = DocumentationOf(d, routine.parameters);
+    }
     routine.line = lines.FileLine(places.declares[i++]);
     component.declares.push_back(std::move(routine));
   }
@@ -169,8 +174,14 @@ void AddEventSources(Component& component, const QmHeaderDef& h, const Declarati
   }
 }
 
-Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModule& code) {
-  auto signature = ParseSignature(p.ProcDefinition());
+// The whole procedure, or its outline when outline is given.
+Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModule& code,
+                      const Outline* outline) {
+  Signature signature;
+  if (!outline || outline->takeApart(p.ProcDefinition()))
+    signature = ParseSignature(p.ProcDefinition());
+  else
+    signature.keyword = SignatureKeyword(p.ProcDefinition());
   Procedure procedure;
   procedure.name = p.PName();
   procedure.kind = KindOfProcedure(p.PExtType(), signature.keyword, filedAsSub);
@@ -179,9 +190,13 @@ Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModu
   procedure.anchor = p.PLinkTo();
   procedure.category = CategoryOf(p.BaseType());
   procedure.owner = procedure.category == u"general" ? std::u16string() : p.BaseName();
-  procedure.definition = p.ProcDefinition();
   procedure.returnType = std::move(signature.returnType);
   procedure.parameters = std::move(signature.parameters);
+  if (outline) {
+    procedure.doc.descShort = p.DescShort();
+    return procedure;
+  }
+  procedure.definition = p.ProcDefinition();
   procedure.doc = DocumentationOf(p, procedure.parameters);
   const auto last = std::min(code.CountOfLines(), p.PStartLine() + std::max(p.PCountLines(), 1) - 1);
   procedure.startLine = code.FileLine(p.PStartLine());
@@ -190,7 +205,8 @@ Procedure ProcedureOf(const QmProcDef& p, bool filedAsSub, const vbide::CodeModu
   return procedure;
 }
 
-std::vector<Procedure> ProceduresOf(const QmBreakDown& breakdown, const vbide::CodeModule& code) {
+std::vector<Procedure> ProceduresOf(const QmBreakDown& breakdown, const vbide::CodeModule& code,
+                                    const Outline* outline) {
   struct Entry {
     const QmProcDef* record;
     bool filedAsSub;
@@ -204,7 +220,8 @@ std::vector<Procedure> ProceduresOf(const QmBreakDown& breakdown, const vbide::C
   });
   std::vector<Procedure> procedures;
   procedures.reserve(entries.size());
-  for (const auto& entry : entries) procedures.push_back(ProcedureOf(*entry.record, entry.filedAsSub, code));
+  for (const auto& entry : entries)
+    procedures.push_back(ProcedureOf(*entry.record, entry.filedAsSub, code, outline));
   return procedures;
 }
 
@@ -220,7 +237,8 @@ std::optional<std::int32_t> InstancingOf(const vbide::VBComponent& component) {
 
 }  // namespace
 
-Component BuildComponentModel(const QmBreakDown& breakdown, bool developer) {
+Component BuildComponentModel(const QmBreakDown& breakdown, bool developer,
+                              const Outline* outline) {
   const auto& vbc = breakdown.Component();
   const auto code = vbc ? vbc->CodeModule() : nullptr;
   if (!code) common::raiseVb(common::vb::kObjectNotSet, kSource);
@@ -233,10 +251,10 @@ Component BuildComponentModel(const QmBreakDown& breakdown, bool developer) {
   component.kind = KindOfComponent(component.type);
   component.file = vbc->FileNames(1);
   component.instancing = InstancingOf(*vbc);
-  component.header = HeaderOf(h, lines);
-  if (developer) component.controls = ControlsOf(*vbc);
-  AddDeclarations(component, h, lines, developer);
-  component.procedures = ProceduresOf(breakdown, *code);
+  component.header = HeaderOf(h, lines, outline != nullptr);
+  if (developer) component.controls = ControlsOf(*vbc, outline ? &outline->keepControl : nullptr);
+  AddDeclarations(component, h, lines, developer, outline != nullptr);
+  component.procedures = ProceduresOf(breakdown, *code, outline);
   AddEventSources(component, h, lines, developer);
   return component;
 }

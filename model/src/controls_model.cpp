@@ -41,9 +41,21 @@ std::optional<Control> EntryOf(const vbide::VBControl& control, std::optional<st
   }
 }
 
+// Whether keep wants the control's type; a type that cannot be read is
+// wanted, so that the control is left out as any it cannot read.
+bool Kept(const vbide::VBControl& control,
+          const std::function<bool(std::u16string_view type)>& keep) {
+  try {
+    return keep(control.ClassName());
+  } catch (const common::AutomationError&) {
+    return true;
+  }
+}
+
 }  // namespace
 
-std::vector<Control> ControlsOf(const vbide::VBComponent& component) {
+std::vector<Control> ControlsOf(const vbide::VBComponent& component,
+                                const std::function<bool(std::u16string_view type)>* keep) {
   std::vector<Control> controls;
   const auto designer = component.Designer();
   if (!designer) return controls;
@@ -79,6 +91,15 @@ std::vector<Control> ControlsOf(const vbide::VBComponent& component) {
     }
     if (!control) continue;
     const auto parent = level.parent;
+    if (keep && !Kept(*control, *keep)) {
+      // Left out itself; the controls inside it are walked when its name
+      // can be read, as they would be were it kept.
+      enter([&] {
+        auto inner = control->ContainedVBControls();
+        return inner && inner->Count() > 0 && EntryOf(*control, parent) ? inner : nullptr;
+      }, std::nullopt);
+      continue;
+    }
     auto entry = EntryOf(*control, parent);
     if (!entry) continue;
     controls.push_back(std::move(*entry));

@@ -42,6 +42,7 @@ class Cursor {
     text_.remove_prefix(word.size());
     return true;
   }
+  void Skip(std::size_t count) { text_.remove_prefix(count); }
   std::u16string_view TakeWord() {
     const auto word = PeekWord();
     text_.remove_prefix(word.size());
@@ -183,26 +184,48 @@ Parameter ParseParameter(std::u16string_view text) {
   return parameter;
 }
 
-}  // namespace
-
-Signature ParseSignature(std::u16string_view definition) {
-  Signature signature;
-  Cursor cursor(definition);
+// Reads the statement up to its name: the scope, the Static mark and the
+// keyword; whether it is a Declare statement.
+bool ReadHead(Cursor& cursor, Signature& signature) {
+  // The words are read once each; a keyword that matches is taken.
+  auto word = cursor.PeekWord();
+  const auto take = [&](std::u16string_view keyword) {
+    if (!common::equalsIgnoreCase(word, keyword)) return false;
+    cursor.Skip(word.size());
+    word = cursor.PeekWord();
+    return true;
+  };
   for (const auto scope : {u"Public", u"Private", u"Friend", u"Global", u"Dim"})
-    if (cursor.TakeKeyword(scope)) break;
-  signature.isStatic = cursor.TakeKeyword(u"Static");
-  const bool declare = cursor.TakeKeyword(u"Declare");
-  if (cursor.TakeKeyword(u"Sub")) {
+    if (take(scope)) break;
+  signature.isStatic = take(u"Static");
+  const bool declare = take(u"Declare");
+  if (take(u"Sub")) {
     signature.keyword = u"Sub";
-  } else if (cursor.TakeKeyword(u"Function")) {
+  } else if (take(u"Function")) {
     signature.keyword = u"Function";
-  } else if (cursor.TakeKeyword(u"Property") && !declare) {
+  } else if (!declare && take(u"Property")) {
     for (const auto kind : {u"Get", u"Let", u"Set"}) {
-      if (!cursor.TakeKeyword(kind)) continue;
+      if (!take(kind)) continue;
       signature.keyword = u"Property " + std::u16string(kind);
       break;
     }
   }
+  return declare;
+}
+
+}  // namespace
+
+std::u16string SignatureKeyword(std::u16string_view definition) {
+  Cursor cursor(definition);
+  Signature signature;
+  ReadHead(cursor, signature);
+  return std::move(signature.keyword);
+}
+
+Signature ParseSignature(std::u16string_view definition) {
+  Signature signature;
+  Cursor cursor(definition);
+  const bool declare = ReadHead(cursor, signature);
   if (signature.keyword.empty()) return signature;
 
   const auto name = cursor.TakeWord();

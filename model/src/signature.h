@@ -14,4 +14,7 @@ namespace duzadediv6::model {
 // does not have (no parentheses, an unknown shape) stays empty; it never fails.
 Signature ParseSignature(std::u16string_view definition);
 
+// The keyword of ParseSignature(definition) alone, without the rest.
+std::u16string SignatureKeyword(std::u16string_view definition);
+
 }  // namespace duzadediv6::model

@@ -14,13 +14,6 @@ namespace duzadediv6::site {
 
 namespace {
 
-// Names looked up without regard to case, by views into the model.
-struct NameHash : common::CaseInsensitiveHash {
-  using is_transparent = void;
-};
-struct NameEqual : common::CaseInsensitiveEqual {
-  using is_transparent = void;
-};
 using NameMap = std::unordered_map<std::u16string_view, std::size_t, NameHash, NameEqual>;
 
 bool StartsWithWord(std::u16string_view text, std::u16string_view word) {
@@ -28,10 +21,9 @@ bool StartsWithWord(std::u16string_view text, std::u16string_view word) {
          (text[word.size()] == u' ' || text[word.size()] == u'\t');
 }
 
-bool IsClassLike(std::int32_t type) {
-  using namespace vbide::ComponentType;
-  return type == ClassModule || type == VBForm || type == VBMDIForm || type == MSForm ||
-         type == UserControl || type == DocObject || type == PropPage;
+bool IsWordChar(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+         c == u'_' || c >= 0x80;
 }
 
 // The components of one project that its source can name as a type, and its
@@ -119,6 +111,43 @@ std::u16string_view ClassOfType(std::u16string_view type, std::u16string_view pr
     name = name.substr(dot + 1);
   }
   return name;
+}
+
+bool IsClassLike(std::int32_t type) {
+  using namespace vbide::ComponentType;
+  return type == ClassModule || type == VBForm || type == VBMDIForm || type == MSForm ||
+         type == UserControl || type == DocObject || type == PropPage;
+}
+
+bool MayNameClass(std::u16string_view definition, const NameSet& classes) {
+  // Takes the word that begins at at, or none.
+  const auto word = [&](std::size_t& at) {
+    const auto start = at;
+    while (at < definition.size() && IsWordChar(definition[at])) ++at;
+    return definition.substr(start, at - start);
+  };
+  const auto skipBlanks = [&](std::size_t& at) {
+    while (at < definition.size() && (definition[at] == u' ' || definition[at] == u'\t')) ++at;
+  };
+  // Every word "As", found by its letters rather than word by word.
+  for (std::size_t at = 0; at + 1 < definition.size(); ++at) {
+    if ((definition[at] | 0x20) != u'a' || (definition[at + 1] | 0x20) != u's' ||
+        (at > 0 && IsWordChar(definition[at - 1])) ||
+        (at + 2 < definition.size() && IsWordChar(definition[at + 2])))
+      continue;
+    // The type that follows as ClassOfType reads it, with any qualifier
+    // taken for the project's name.
+    auto next = at + 2;
+    skipBlanks(next);
+    auto type = word(next);
+    if (common::equalsIgnoreCase(type, u"New")) {
+      skipBlanks(next);
+      type = word(next);
+    }
+    if (next < definition.size() && definition[next] == u'.') type = word(++next);
+    if (classes.contains(type)) return true;
+  }
+  return false;
 }
 
 std::u16string_view DependencyVerb(DependencyKind kind) {

@@ -5,14 +5,26 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "common/text.h"
 #include "site/site.h"
 
 namespace duzadediv6::site {
+
+// Names looked up without regard to case, also by views.
+struct NameHash : common::CaseInsensitiveHash {
+  using is_transparent = void;
+};
+struct NameEqual : common::CaseInsensitiveEqual {
+  using is_transparent = void;
+};
+using NameSet = std::unordered_set<std::u16string, NameHash, NameEqual>;
 
 enum class DependencyKind { kImplements, kTypedAs, kHolds };
 
@@ -33,6 +45,15 @@ std::vector<Dependency> FindDependencies(std::span<const SiteProject> projects);
 // " As New CBook", "Shelf.CBook" when projectName is "Shelf", "CBook()";
 // empty when the type is qualified by another name.
 std::u16string_view ClassOfType(std::u16string_view type, std::u16string_view projectName);
+
+// Whether the source can name a component of the type as a type.
+bool IsClassLike(std::int32_t componentType);
+
+// Whether a definition may type a parameter or its result as one of the
+// classes (names compared without regard to case): a name after "As" (and
+// "New"), or its part after a dot, is one of them. True for every
+// definition whose parameters or result ClassOfType finds in classes.
+bool MayNameClass(std::u16string_view definition, const NameSet& classes);
 
 // "implements", "uses", "holds".
 std::u16string_view DependencyVerb(DependencyKind kind);

@@ -1,5 +1,6 @@
 #include "escape.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/text.h"
@@ -37,8 +38,8 @@ constexpr auto kDotSpecial = AsciiTable(
     [](char16_t c) { return c == u'"' || c == u'\\' || c == u'&' || c < 0x20 || c == 0x7F; });
 
 // Appends text to out in UTF-8, each character for which special(c) holds
-// written by replace(out, c) instead. Plain ASCII, by far the most of it,
-// goes byte by byte; other runs through the converter of common/.
+// written by replace(out, c) instead. Runs of plain ASCII, by far the most
+// of it, are copied at once; other runs go through the converter of common/.
 template <class Special, class Replace>
 void AppendEscaped(std::string& out, std::u16string_view text, Special special, Replace replace) {
   std::size_t i = 0;
@@ -48,8 +49,12 @@ void AppendEscaped(std::string& out, std::u16string_view text, Special special, 
       replace(out, c);
       ++i;
     } else if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] < 0x80 && !special(text[end])) ++end;
+      const auto at = out.size();
+      out.resize(at + (end - i));
+      std::copy(text.begin() + i, text.begin() + end, out.begin() + at);
+      i = end;
     } else {
       // Special characters are ASCII or single units, so a run of others
       // keeps its surrogate pairs whole.
@@ -128,7 +133,7 @@ void AppendDotString(std::string& out, std::u16string_view text) {
 }
 
 void AppendUrlPart(std::string& out, std::u16string_view text) {
-  for (const unsigned char b : common::toUtf8(text)) {
+  const auto append = [&out](unsigned char b) {
     const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
                        b == '-' || b == '.' || b == '_' || b == '~';
     if (plain) {
@@ -138,6 +143,12 @@ void AppendUrlPart(std::string& out, std::u16string_view text) {
       out += kHex[b >> 4];
       out += kHex[b & 0xF];
     }
+  };
+  // Names and anchors are mostly ASCII, whose units are their bytes.
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+    for (const char16_t c : text) append(static_cast<unsigned char>(c));
+  } else {
+    for (const unsigned char b : common::toUtf8(text)) append(b);
   }
 }
 

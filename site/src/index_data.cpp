@@ -27,7 +27,12 @@ std::string IndexData(std::span<const SiteProject> projects, const PageLinks& li
   out += "],\n\"letters\": [";
   std::u16string letter;
   for (std::size_t i = 0; i < members.size(); ++i) {
-    auto next = IndexLetter(members[i].name);
+    // Names that begin with the same unit, not half of a pair, share the letter.
+    const auto& name = members[i].name;
+    if (i > 0 && !name.empty() && (name.front() < 0xD800 || name.front() > 0xDBFF) &&
+        !members[i - 1].name.empty() && members[i - 1].name.front() == name.front())
+      continue;
+    auto next = IndexLetter(name);
     if (i > 0 && next == letter) continue;
     letter = std::move(next);
     out += i ? ",[" : "[";

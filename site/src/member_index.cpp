@@ -37,23 +37,45 @@ std::u16string_view DetailLeadOf(const model::Procedure& p) {
 
 // The order of names given one after the other in names, each from its
 // start to the next: without regard to case, then as written, and names
-// alike in the order given. The keys lie side by side, so that sorting
-// mostly compares numbers: the first eight characters of the folded name.
+// alike in the order given. Each distinct name is sorted once, by keys
+// that lie side by side, so that sorting mostly compares numbers (the first
+// eight characters of the folded name); the names then fall into place by
+// a counting sort, which keeps names alike in order.
 std::vector<std::uint32_t> OrderByName(std::u16string_view names, std::span<const std::size_t> starts) {
-  std::u16string folded(names);
-  for (auto& c : folded) c = common::foldCase(c);
-  const auto name = [&](std::u16string_view all, std::uint32_t i) {
-    return all.substr(starts[i], starts[i + 1] - starts[i]);
+  const auto count = static_cast<std::uint32_t>(starts.size() - 1);
+  const auto name = [&](std::uint32_t i) {
+    return names.substr(starts[i], starts[i + 1] - starts[i]);
+  };
+  std::unordered_map<std::u16string_view, std::uint32_t> distinct;
+  distinct.reserve(count);
+  std::vector<std::uint32_t> idOf(count);
+  std::vector<std::uint32_t> firstOf;  // a name of each distinct one
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const auto [place, added] =
+        distinct.try_emplace(name(i), static_cast<std::uint32_t>(firstOf.size()));
+    if (added) firstOf.push_back(i);
+    idOf[i] = place->second;
+  }
+
+  std::u16string folded;
+  std::vector<std::size_t> foldedStarts{0};
+  for (const auto i : firstOf) {
+    for (const auto c : name(i)) folded += common::foldCase(c);
+    foldedStarts.push_back(folded.size());
+  }
+  const auto foldedName = [&](std::uint32_t d) {
+    return std::u16string_view(folded).substr(foldedStarts[d],
+                                              foldedStarts[d + 1] - foldedStarts[d]);
   };
   struct Key {
     std::uint64_t head[2];
-    std::uint32_t index;
+    std::uint32_t id;
   };
   std::vector<Key> keys;
-  keys.reserve(starts.size() - 1);
-  for (std::uint32_t i = 0; i + 1 < starts.size(); ++i) {
-    Key key{{0, 0}, i};
-    const auto head = name(folded, i);
+  keys.reserve(firstOf.size());
+  for (std::uint32_t d = 0; d < firstOf.size(); ++d) {
+    Key key{{0, 0}, d};
+    const auto head = foldedName(d);
     for (std::size_t c = 0; c < 8 && c < head.size(); ++c)
       key.head[c / 4] |= std::uint64_t{head[c]} << (16 * (3 - c % 4));
     keys.push_back(key);
@@ -61,13 +83,18 @@ std::vector<std::uint32_t> OrderByName(std::u16string_view names, std::span<cons
   std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
     if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
     if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    if (const auto c = name(folded, a.index).compare(name(folded, b.index)); c != 0) return c < 0;
-    if (const auto c = name(names, a.index).compare(name(names, b.index)); c != 0) return c < 0;
-    return a.index < b.index;
+    if (const auto c = foldedName(a.id).compare(foldedName(b.id)); c != 0) return c < 0;
+    return name(firstOf[a.id]) < name(firstOf[b.id]);
   });
-  std::vector<std::uint32_t> order;
-  order.reserve(keys.size());
-  for (const auto& key : keys) order.push_back(key.index);
+
+  // Where the names of each distinct one begin in the order.
+  std::vector<std::uint32_t> rankOf(firstOf.size());
+  for (std::uint32_t r = 0; r < keys.size(); ++r) rankOf[keys[r].id] = r;
+  std::vector<std::uint32_t> next(firstOf.size() + 1, 0);
+  for (const auto id : idOf) ++next[rankOf[id] + 1];
+  for (std::size_t r = 1; r < next.size(); ++r) next[r] += next[r - 1];
+  std::vector<std::uint32_t> order(count);
+  for (std::uint32_t i = 0; i < count; ++i) order[next[rankOf[idOf[i]]]++] = i;
   return order;
 }
 

@@ -1,12 +1,38 @@
 #include "site/site.h"
 
+#include "common/charset.h"
+#include "common/text.h"
 #include "component_pages.h"
+#include "dependencies.h"
 #include "dependencies_page.h"
 #include "member_index.h"
+#include "model/build_model.h"
 #include "search_files.h"
 #include "start_page.h"
+#include "vbide/collection.h"
+#include "vbide/component.h"
 
 namespace duzadediv6::site {
+
+model::Project SiteModel(const vbide::VBProject& project,
+                         std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer) {
+  // Names of a double-byte code page are compared once decoded, so there
+  // every definition and control is read.
+  const bool all = common::activeCharset().isDoubleByte();
+  NameSet classes;
+  for (const auto& component : *project.VBComponents())
+    if (IsClassLike(component->Type())) classes.insert(component->Name());
+  const auto projectName = project.Name();
+  model::Outline outline{
+      [&](std::u16string_view definition) { return all || MayNameClass(definition, classes); },
+      // Only a control of the project's own can make a dependency.
+      [&](std::u16string_view type) {
+        const auto dot = type.find(u'.');
+        return all || (dot != std::u16string_view::npos &&
+                       common::equalsIgnoreCase(type.substr(0, dot), projectName));
+      }};
+  return model::BuildProjectOutline(project, breakdowns, developer, outline);
+}
 
 Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
                const GraphRenderer& render) {

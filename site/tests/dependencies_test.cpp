@@ -30,6 +30,28 @@ TEST(Dependencies, ClassOfTypeReadsTheClassAnyTypeClauseNames) {
     EXPECT_EQ(ClassOfType(type, u"Shelf"), name) << common::toUtf8(type);
 }
 
+// The filter may let through a definition that names no class, never miss
+// one whose parameters or result ClassOfType reads as a class.
+TEST(Dependencies, MayNameClassLetsThroughEveryDefinitionTypedAsAClass) {
+  const NameSet classes{u"CBook", u"ctlStars"};
+  const std::pair<std::u16string_view, bool> cases[] = {
+      {u"Public Sub Add(ByVal Book As CBook)", true},
+      {u"Function Item() As cbook", true},
+      {u"Sub Add(Optional b As Shelf.CBook = Nothing)", true},
+      {u"Sub Add(b As Other.CBook)", true},
+      {u"Function Item(x()As CBook) As Long", true},
+      {u"Sub Add(ByVal s As String * 10, t As ctlStars)", true},
+      {u"Property Set Current(ByVal RHS As CBook)  ' the book shown", true},
+      {u"Sub Add(ByVal s As String) ' As CBook, in a comment", true},
+      {u"Sub Add(ByVal Books As CBookList, Count As Long)", false},
+      {u"Sub Add(Basket As Long, ByVal CBook As Long)", false},
+      {u"Function Count%(ByVal CBook%)", false},
+      {u"Sub Add()", false},
+  };
+  for (const auto& [definition, mayName] : cases)
+    EXPECT_EQ(MayNameClass(definition, classes), mayName) << common::toUtf8(definition);
+}
+
 TEST(Dependencies, WhatTheSourceStatesBecomesOneDependencyPerPairAndKind) {
   auto item = Component(u"IShelfItem", ClassModule);
   auto book = Component(u"CBook", ClassModule);

@@ -18,7 +18,6 @@
 #include "common/text.h"
 #include "console.h"
 #include "exit_status.h"
-#include "model/build_model.h"
 #include "page_claims.h"
 #include "project_documents.h"
 #include "publish/page_name.h"
@@ -176,7 +175,7 @@ class ProjectRun {
     if (options.formats.html && !options.noSite) {
       try {
         site_ = site::SiteProject{
-            model::BuildProjectModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs()),
+            site::SiteModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs()),
             !projectPageFailed_};
       } catch (const common::AutomationError& error) {
         console_.Message(ErrorText(error));

@@ -2,8 +2,10 @@
 // object model gives it and the breakdowns the engine made of its components.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "model/project_model.h"
 #include "source/qm_break_down.h"
@@ -21,5 +23,25 @@ namespace duzadediv6::model {
 // that cannot be read is left out, as the breakdown leaves it out.
 Project BuildProjectModel(const vbide::VBProject& project,
                           std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer);
+
+// What an outline of the model leaves out of what is costly to read.
+struct Outline {
+  // Whether the parameters and the result type of a definition are wanted.
+  std::function<bool(std::u16string_view definition)> takeApart;
+  // Whether a control of the type ("VB.CommandButton") is wanted.
+  std::function<bool(std::u16string_view type)> keepControl;
+};
+
+// The part of the model that an overview of the project reads, much cheaper
+// to make: the project's name, description and type, no references; each
+// component as in the whole model but for its header, of which only the
+// short description, and its controls, of which only those that keepControl
+// wants (each with a parent where its container is among them); Declare
+// statements and procedures without definitions, lines or documentation
+// other than the short description, and procedures with parameters and a
+// result type only where takeApart accepts their definition.
+Project BuildProjectOutline(const vbide::VBProject& project,
+                            std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
+                            const Outline& outline);
 
 }  // namespace duzadediv6::model

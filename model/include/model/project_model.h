@@ -1,7 +1,7 @@
 // A project as plain data: what a documentation run learned about it, with
 // the lines of the files it came from. Built once by BuildProjectModel and
-// read by everything that works beside the pages (the JSON document, checks,
-// the start page). Texts are as the pages show them; lines are 1-based in the
+// read by everything that works beside the pages (the JSON document,
+// checks); the start page reads a cheaper outline (BuildProjectOutline). Texts are as the pages show them; lines are 1-based in the
 // component's file as on disk.
 #pragma once
 

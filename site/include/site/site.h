@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "source/qm_break_down.h"
+#include "vbide/project.h"
 
 namespace duzadediv6::site {
 
@@ -22,6 +25,13 @@ struct SiteProject {
   model::Project model;
   bool projectPage = true;  // whether its project page was written
 };
+
+// The part of a project's model that the site reads, from the breakdowns
+// of its run: the outline, with the definitions taken apart that may type
+// something as one of the project's classes and the controls that may be
+// one of its user controls.
+model::Project SiteModel(const vbide::VBProject& project,
+                         std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer);
 
 // What drawing a graph gave: the SVG, or why there is none.
 struct Rendering {
