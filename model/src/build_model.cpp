@@ -69,6 +69,14 @@ Project BuildProjectModel(const vbide::VBProject& project,
   return model;
 }
 
+void ForEachComponentModel(
+    const vbide::VBProject& project, std::span<const std::shared_ptr<QmBreakDown>> breakdowns,
+    bool developer,
+    const std::function<void(Component model, const vbide::VBComponent& component)>& take) {
+  for (const auto* breakdown : ComponentBreakdowns(project, breakdowns))
+    take(ComponentModel(*breakdown, developer), *breakdown->Component());
+}
+
 Project BuildProjectOutline(const vbide::VBProject& project,
                             std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
                             const Outline& outline) {

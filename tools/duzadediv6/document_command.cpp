@@ -19,6 +19,8 @@
 #include "console.h"
 #include "exit_status.h"
 #include "page_claims.h"
+#include "project_checks.h"
+#include "project_files.h"
 #include "project_documents.h"
 #include "publish/page_name.h"
 #include "publish/qm_engine.h"
@@ -30,12 +32,6 @@ namespace duzadediv6::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::u16string PathText(const fs::path& path) { return common::fromUtf8(path.string()); }
-
-std::u16string ErrorText(const common::AutomationError& error) {
-  return u"duzadediv6: " + error.source() + u": " + error.description();
-}
 
 // The footer file as the pages will hold it: its bytes in the pages' code
 // page, without the line end that ends the file.
@@ -71,16 +67,6 @@ fs::path OutputFolder(const DocumentOptions& options) {
                   u"cannot create the output folder " + PathText(folder) +
                       (error ? u": " + common::fromUtf8(error.message()) : u""));
   return folder;
-}
-
-std::vector<fs::path> ProjectFiles(const fs::path& file, int codePage,
-                                   const vbide::WarningHandler& warnings) {
-  if (!vbide::IsGroupFile(file)) return {file};
-  auto projects = vbide::ReadProjectGroup(file, codePage, warnings).projects;
-  if (projects.empty())
-    common::raise(common::vb::kFileNotFound, u"duzadediv6",
-                  u"the group " + PathText(file) + u" lists no project that can be found");
-  return projects;
 }
 
 // The names of pages as their files are named: a double-byte code page's
@@ -172,6 +158,14 @@ class ProjectRun {
         return false;
       }
     }
+    if (options.Checks()) {
+      try {
+        checks_ = CheckProject(*project, engine, options.checkOptions.checks);
+      } catch (const common::AutomationError& error) {
+        console_.Message(ErrorText(error));
+        return false;
+      }
+    }
     if (options.formats.html && !options.noSite) {
       try {
         site_ = site::SiteProject{
@@ -192,6 +186,9 @@ class ProjectRun {
   // its pages were written.
   std::optional<site::SiteProject>& Site() { return site_; }
 
+  // What the documentation checks found, when they ran.
+  std::optional<check::ProjectReport>& Checks() { return checks_; }
+
   // Whether a page that the run should have written is missing.
   bool Incomplete() const { return projectPageFailed_ || pageRefused_; }
 
@@ -210,6 +207,7 @@ class ProjectRun {
   std::u16string scanning_;  // the component last broken down
   std::optional<std::u16string> document_;
   std::optional<site::SiteProject> site_;
+  std::optional<check::ProjectReport> checks_;
 };
 
 }  // namespace
@@ -244,6 +242,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
   bool incomplete = false;
   std::vector<model::GroupEntry> documents;
   std::vector<site::SiteProject> sites;
+  std::vector<check::ProjectReport> checks;
   for (const auto& file : projects) {
     if (projects.size() > 1) console.Heading(u"Project " + PathText(file));
     try {
@@ -257,6 +256,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
             model::GroupEntry{common::activeCharset().unicodeOf(project->Name()),
                                               *run.DocumentName(), project->FileName()});
       if (run.Site()) sites.push_back(std::move(*run.Site()));
+      if (run.Checks()) checks.push_back(std::move(*run.Checks()));
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));
       failed = true;
@@ -280,6 +280,11 @@ int RunDocumentCommand(const DocumentOptions& options) {
       case SiteOutcome::kGraphLeftOut: incomplete = true; break;
       case SiteOutcome::kFailed: failed = true; break;
     }
+  }
+  if (options.Checks()) {
+    console.ClearStatus();
+    if (!PrintChecks(checks, options.checkOptions, options.quiet, false, options.developer))
+      failed = true;
   }
   return failed ? kExitError : (incomplete || warned) ? kExitIncomplete : kExitOk;
 }

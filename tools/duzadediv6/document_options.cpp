@@ -24,7 +24,8 @@ CLI::App& AddDocumentCommand(CommandLine& commandLine, DocumentOptions& options)
       "Exit status: 0 when every page was written; 1 when the run failed (the error is "
       "printed); 2 for a wrong command line; 3 when the run finished but something was left "
       "out: a file that loading warned about, a component whose page was refused, the "
-      "project page, or a dependency graph that Graphviz failed to draw.\n"
+      "project page, or a dependency graph that Graphviz failed to draw. With --check, 1 "
+      "also when the coverage is below --fail-under or --warnings-as-errors finds something.\n"
       "A page is replaced only once it has been written whole: a run that fails or is "
       "interrupted leaves the pages it did not write as they were; one that fails names the "
       "page it stopped at and the pages it did not write.");
@@ -60,6 +61,11 @@ CLI::App& AddDocumentCommand(CommandLine& commandLine, DocumentOptions& options)
               "the same, read from a file in the pages' code page")
           ->type_name("FILE");
   Exclusive(footer, footerFile, "give one footer: --footer or --footer-file");
+  AddFlag(command, "--check", options.check,
+          "after writing, check the documentation as the check command does and print its "
+          "findings and coverage table to standard output");
+  // Each of the gate's options asks for the checks too.
+  AddCheckOptions(command, options.checkOptions);
   return command;
 }
 

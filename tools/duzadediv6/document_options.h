@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "check_options.h"
 #include "cli/command_line.h"
 #include "project_options.h"
 
@@ -20,6 +21,10 @@ struct DocumentOptions : ProjectOptions {
   std::optional<std::filesystem::path> out;  // the current folder when not given
   std::optional<std::string> footer;         // UTF-8, from --footer
   std::optional<std::filesystem::path> footerFile;
+  bool check = false;  // the documentation checks after the pages, as the check command runs them
+  CheckOptions checkOptions;
+
+  bool Checks() const { return check || checkOptions.Given(); }
 };
 
 // Declares the documentation command, the default one, reading into `options`.

@@ -1,6 +1,6 @@
 // duzadediv6: documents Visual Basic 6 projects as HTML pages.
 //
-// The first argument may name a command (document, wizard, install); without
+// The first argument may name a command (document, check, wizard, install); without
 // one the command documents the project it is given ("duzadediv6 PROJECT.vbp"
 // is "duzadediv6 document PROJECT.vbp").
 #include <csignal>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "addin_commands.h"
+#include "check_command.h"
 #include "cli/command_line.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -54,11 +55,13 @@ void HandleInterruptions() {
 int main(int argc, char** argv) {
   commandline::CommandLine commandLine("duzadediv6", DUZADEDIV6_VERSION);
   DocumentOptions document;
+  CheckCommandOptions check;
   WizardOptions wizard;
   InstallOptions install;
   // Each command with what runs it once the command line has filled its options.
   const std::pair<const CLI::App*, std::function<int()>> commands[] = {
       {&AddDocumentCommand(commandLine, document), [&] { return RunDocumentCommand(document); }},
+      {&AddCheckCommand(commandLine, check), [&] { return RunCheckCommand(check); }},
       {&AddWizardCommand(commandLine, wizard), [&] { return RunWizardCommand(wizard); }},
       {&AddInstallCommand(commandLine, install), [&] { return RunInstallCommand(install); }},
   };

@@ -9,6 +9,7 @@
 
 #include "model/project_model.h"
 #include "source/qm_break_down.h"
+#include "vbide/component.h"
 #include "vbide/project.h"
 
 namespace duzadediv6::model {
@@ -23,6 +24,14 @@ namespace duzadediv6::model {
 // that cannot be read is left out, as the breakdown leaves it out.
 Project BuildProjectModel(const vbide::VBProject& project,
                           std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer);
+
+// The model of each component that BuildProjectModel holds, in project
+// order, made one at a time so that a large project's model is never whole
+// in memory; take gets it with the component it describes.
+void ForEachComponentModel(
+    const vbide::VBProject& project, std::span<const std::shared_ptr<QmBreakDown>> breakdowns,
+    bool developer,
+    const std::function<void(Component model, const vbide::VBComponent& component)>& take);
 
 // What an outline of the model leaves out of what is costly to read.
 struct Outline {

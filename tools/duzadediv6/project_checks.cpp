@@ -1,0 +1,94 @@
+#include "project_checks.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/charset.h"
+#include "common/text.h"
+#include "model/build_model.h"
+#include "vbide/code_module.h"
+
+namespace duzadediv6::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::u16string ShownPath(std::u16string_view file) {
+  const fs::path path(common::toUtf8(file));
+  std::error_code error;
+  const auto current = fs::current_path(error);
+  if (error || !path.is_absolute()) return std::u16string(file);
+  const auto relative = path.lexically_relative(current);
+  if (relative.empty() || *relative.begin() == "..") return std::u16string(file);
+  return common::fromUtf8(relative.string());
+}
+
+// The code lines of a component with the file line of each, in the real
+// characters of a double-byte code page as the model holds its texts.
+check::ComponentSource SourceOf(const vbide::VBComponent& component) {
+  check::ComponentSource source;
+  const auto code = component.CodeModule();
+  if (!code) return source;
+  const auto count = code->CountOfLines();
+  if (count < 1) return source;
+  const auto text = code->Lines(1, count);
+  const auto& charset = common::activeCharset();
+  source.lines.reserve(static_cast<std::size_t>(count));
+  source.fileLines.reserve(static_cast<std::size_t>(count));
+  std::size_t start = 0;
+  for (std::int32_t line = 1; line <= count; ++line) {
+    auto end = text.find(u"\r\n", start);
+    if (end == std::u16string::npos) end = text.size();
+    const std::u16string_view content(text.data() + start, end - start);
+    source.lines.push_back(charset.isDoubleByte() ? charset.unicodeOf(content)
+                                                  : std::u16string(content));
+    source.fileLines.push_back(code->FileLine(line));
+    start = std::min(text.size(), end + 2);
+  }
+  return source;
+}
+
+}  // namespace
+
+check::ProjectReport CheckProject(const vbide::VBProject& project, const QmEngine& engine,
+                                  const check::CheckSet& checks) {
+  check::ProjectReport report{common::activeCharset().unicodeOf(project.Name()), {}};
+  model::ForEachComponentModel(
+      project, engine.AllBreakdowns(), engine.DeveloperDocs(),
+      [&](model::Component model, const vbide::VBComponent& component) {
+        auto checked = check::CheckComponent(model, SourceOf(component), checks);
+        checked.file = ShownPath(checked.file);
+        report.components.push_back(std::move(checked));
+      });
+  return report;
+}
+
+bool PrintChecks(std::span<const check::ProjectReport> projects, const CheckOptions& options,
+                 bool quiet, bool json, bool developer) {
+  bool found = false;
+  std::string out;
+  for (const auto& project : projects)
+    for (const auto& component : project.components)
+      for (const auto& finding : component.findings) {
+        found = true;
+        if (!json) out += check::FindingLine(component.file, finding) + "\n";
+      }
+  out += json ? check::ReportJson(projects, developer) : check::CoverageTable(projects, quiet);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+
+  const auto total = check::TotalCoverage(projects);
+  const bool belowThreshold =
+      options.failUnder && static_cast<double>(total.documented) * 100 <
+                               *options.failUnder * static_cast<double>(total.counted);
+  if (belowThreshold)
+    std::fprintf(stderr, "duzadediv6: coverage %s is below --fail-under %g\n",
+                 check::PercentText(total).c_str(), *options.failUnder);
+  if (found && options.warningsAsErrors)
+    std::fputs("duzadediv6: warnings are errors (--warnings-as-errors)\n", stderr);
+  return !belowThreshold && !(found && options.warningsAsErrors);
+}
+
+}  // namespace duzadediv6::cli
