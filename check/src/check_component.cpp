@@ -103,6 +103,24 @@ void CheckParams(const Member& member, std::span<const Tag> tags, BlockLines blo
 
 }  // namespace
 
+ComponentSource::ComponentSource(std::u16string text, std::vector<std::int32_t> fileLines)
+    : text_(std::move(text)), fileLines_(std::move(fileLines)) {
+  starts_.reserve(fileLines_.size() + 1);
+  std::size_t start = 0;
+  for (std::size_t line = 0; line < fileLines_.size(); ++line) {
+    starts_.push_back(start);
+    const auto end = text_.find(u"\r\n", start);
+    start = end == std::u16string::npos ? text_.size() + 2 : end + 2;
+  }
+  starts_.push_back(start);
+}
+
+std::u16string_view ComponentSource::Line(std::size_t index) const {
+  const auto start = std::min(starts_[index], text_.size());
+  const auto end = std::min(starts_[index + 1] - 2, text_.size());
+  return std::u16string_view(text_).substr(start, end > start ? end - start : 0);
+}
+
 ComponentReport CheckComponent(const model::Component& component, const ComponentSource& source,
                                const CheckSet& checks) {
   ComponentReport report{component.name, component.file, {}, {}};
@@ -133,7 +151,7 @@ ComponentReport CheckComponent(const model::Component& component, const Componen
     ++coverage.documented;
     if (const auto block = BlockAt(source, *component.header.line)) tagsOf(*block);
   } else {
-    findings.Add(source.fileLines.empty() ? 1 : source.fileLines.front(), Check::kUndocumented,
+    findings.Add(source.size() == 0 ? 1 : source.FileLine(0), Check::kUndocumented,
                  std::u16string(KindTitle(component.kind)) + u" " + component.name +
                      u" has no header block");
   }

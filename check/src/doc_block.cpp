@@ -11,8 +11,8 @@ bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 // The code line at a position from its first character that is not a blank
 // or tab; empty past the end.
 std::u16string_view Lead(const ComponentSource& source, std::size_t index) {
-  if (index >= source.lines.size()) return {};
-  std::u16string_view text = source.lines[index];
+  if (index >= source.size()) return {};
+  auto text = source.Line(index);
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   return text;
 }
@@ -52,7 +52,7 @@ std::optional<BlockLines> BlockFrom(const ComponentSource& source, std::size_t f
   if (!StartsBlock(source, first)) return std::nullopt;
   std::optional<BlockLines> block;
   for (auto next = first + 1; next < end && IsComment(source, next); ++next)
-    if (EndsBlock(source, next)) block = BlockLines{source.fileLines[first], source.fileLines[next]};
+    if (EndsBlock(source, next)) block = BlockLines{source.FileLine(first), source.FileLine(next)};
   return block;
 }
 
@@ -60,8 +60,8 @@ std::optional<BlockLines> BlockFrom(const ComponentSource& source, std::size_t f
 
 std::optional<BlockLines> BlockAt(const ComponentSource& source, std::int32_t first) {
   const auto index = source.IndexOf(first);
-  if (index >= source.lines.size() || source.fileLines[index] != first) return std::nullopt;
-  return BlockFrom(source, index, source.lines.size());
+  if (index >= source.size() || source.FileLine(index) != first) return std::nullopt;
+  return BlockFrom(source, index, source.size());
 }
 
 std::optional<BlockLines> FirstBlockIn(const ComponentSource& source, std::int32_t from,
@@ -80,7 +80,7 @@ std::optional<BlockLines> BlockBefore(const ComponentSource& source, std::int32_
   while (runStart > 0 && IsComment(source, runStart - 1)) --runStart;
   for (auto first = runStart; first < last; ++first)
     if (StartsBlock(source, first))
-      return BlockLines{source.fileLines[first], source.fileLines[last]};
+      return BlockLines{source.FileLine(first), source.FileLine(last)};
   return std::nullopt;
 }
 
@@ -94,10 +94,10 @@ std::vector<Tag> TagsOf(const ComponentSource& source, BlockLines block) {
     if (content.empty()) continue;
     if (!text.empty()) {
       text += u' ';
-      lineOf.push_back(source.fileLines[index]);
+      lineOf.push_back(source.FileLine(index));
     }
     text += content;
-    lineOf.insert(lineOf.end(), content.size(), source.fileLines[index]);
+    lineOf.insert(lineOf.end(), content.size(), source.FileLine(index));
   }
 
   std::vector<Tag> tags;

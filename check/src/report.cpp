@@ -78,10 +78,10 @@ std::string ReportJson(std::span<const ProjectReport> projects, bool developer) 
                             {"severity", "warning"},
                             {"check", CheckName(finding.check)},
                             {"message", toUtf8(finding.message)}});
-      auto row = CoverageJson(component.coverage);
-      row.insert(row.begin(), {{"project", toUtf8(project.name)},
-                               {"component", toUtf8(component.name)},
-                               {"file", toUtf8(component.file)}});
+      nlohmann::ordered_json row = {{"project", toUtf8(project.name)},
+                                    {"component", toUtf8(component.name)},
+                                    {"file", toUtf8(component.file)}};
+      row.update(CoverageJson(component.coverage));
       components.push_back(std::move(row));
     }
   }

@@ -61,7 +61,7 @@ class WordCounter {
   explicit WordCounter(NameUses& uses) : uses_(uses) {
     for (const auto& [name, use] : uses) {
       lengths_.set(std::min<std::size_t>(name.size(), kLongName));
-      firstLetters_.set(common::foldCase(name.front()) & 0x7F);
+      firstLetters_.set(FirstLetterKey(name.front()));
     }
   }
 
@@ -104,9 +104,14 @@ class WordCounter {
  private:
   static constexpr std::size_t kLongName = 63;
 
+  // Equal for letters that compare equal, whatever their case.
+  static std::size_t FirstLetterKey(char16_t c) {
+    return c < 128 ? (c | 0x20) : common::foldCase(c) & 0x7F;
+  }
+
   void Note(std::u16string_view word, std::int32_t line) {
     if (!lengths_.test(std::min<std::size_t>(word.size(), kLongName)) ||
-        !firstLetters_.test(common::foldCase(word.front()) & 0x7F))
+        !firstLetters_.test(FirstLetterKey(word.front())))
       return;
     const auto found = uses_.find(word);
     if (found == uses_.end()) return;
@@ -174,8 +179,8 @@ std::vector<Finding> UnusedPrivates(const model::Component& component,
   if (candidates.uses.empty()) return {};
   WordCounter counter(candidates.uses);
   bool inComment = false;
-  for (std::size_t i = 0; i < source.lines.size(); ++i)
-    inComment = counter.Count(source.lines[i], source.fileLines[i], inComment);
+  for (std::size_t i = 0; i < source.size(); ++i)
+    inComment = counter.Count(source.Line(i), source.FileLine(i), inComment);
 
   std::vector<Finding> findings;
   auto unused = [&](std::u16string_view name) {

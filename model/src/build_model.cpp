@@ -1,9 +1,15 @@
 #include "model/build_model.h"
 
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "component_model.h"
 #include "model_parts.h"
+#include "source/qm_globals.h"
 #include "source_texts.h"
 #include "vbide/collection.h"
 #include "vbide/component.h"
@@ -69,12 +75,43 @@ Project BuildProjectModel(const vbide::VBProject& project,
   return model;
 }
 
-void ForEachComponentModel(
-    const vbide::VBProject& project, std::span<const std::shared_ptr<QmBreakDown>> breakdowns,
-    bool developer,
-    const std::function<void(Component model, const vbide::VBComponent& component)>& take) {
-  for (const auto* breakdown : ComponentBreakdowns(project, breakdowns))
-    take(ComponentModel(*breakdown, developer), *breakdown->Component());
+void ForEachComponentModel(const vbide::VBProject& project,
+                           std::span<const std::shared_ptr<QmBreakDown>> breakdowns,
+                           bool developer, unsigned threads, const ComponentModelTaker& take) {
+  const auto components = ComponentBreakdowns(project, breakdowns);
+  std::atomic<std::size_t> next{0};
+  std::mutex mutex;
+  std::size_t failedAt = components.size();
+  std::exception_ptr failure;
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < components.size();) {
+      try {
+        take(i, ComponentModel(*components[i], developer), *components[i]->Component());
+      } catch (...) {
+        const std::lock_guard lock(mutex);
+        if (i < failedAt) {
+          failedAt = i;
+          failure = std::current_exception();
+        }
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < threads && t < components.size(); ++t)
+      helpers.emplace_back([&] {
+        // A header's revisions are unescaped with the thread's own patterns;
+        // a helper that cannot make them leaves its share to the others.
+        try {
+          CompilePatterns();
+        } catch (...) {
+          return;
+        }
+        work();
+      });
+    work();
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 Project BuildProjectOutline(const vbide::VBProject& project,

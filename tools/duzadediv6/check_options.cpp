@@ -33,22 +33,25 @@ double Percent(const std::string& value) {
 }  // namespace
 
 void AddCheckOptions(CLI::App& command, CheckOptions& options) {
-  command
-      .add_option_function<std::vector<std::string>>(
-          "--disable",
-          [&options](const std::vector<std::string>& names) {
-            for (const auto& name : names) {
-              const auto check = check::CheckNamed(name);
-              if (!check)
-                throw UsageError{"--disable takes names of checks (" + CheckNames() + "), not " +
-                                 Quoted(name)};
-              options.checks.Disable(*check);
-            }
-          },
-          "turns checks off: " + CheckNames())
-      ->delimiter(',')
+  // Each --disable adds to the checks turned off.
+  command.add_option("--disable")
+      ->description("turns checks off: " + CheckNames())
       ->type_name("CHECK,...")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->each([&options](const std::string& names) {
+        std::size_t start = 0;
+        while (start <= names.size()) {
+          auto end = names.find(',', start);
+          if (end == std::string::npos) end = names.size();
+          const auto name = names.substr(start, end - start);
+          const auto check = check::CheckNamed(name);
+          if (!check)
+            throw UsageError{"--disable takes names of checks (" + CheckNames() + "), not " +
+                             Quoted(name)};
+          options.checks.Disable(*check);
+          start = end + 1;
+        }
+      });
   command
       .add_option_function<std::string>(
           "--fail-under",
@@ -73,7 +76,8 @@ CLI::App& AddCheckCommand(CommandLine& commandLine, CheckCommandOptions& options
       "component uses; developer style only). A table of documented members per component "
       "follows, and a total.");
   command.footer(
-      "Findings and the table go to standard output.\n"
+      "Findings and the table go to standard output; with --quiet the table is its total "
+      "alone. Progress goes to standard error only with --verbose.\n"
       "Exit status: 0; 1 when the coverage is below --fail-under, when --warnings-as-errors "
       "is given and something was found, or when the run failed (the error is printed); 2 for "
       "a wrong command line; 3 when loading warned about a file that was left out.");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 #include "common/charset.h"
@@ -28,26 +29,16 @@ std::u16string ShownPath(std::u16string_view file) {
 // The code lines of a component with the file line of each, in the real
 // characters of a double-byte code page as the model holds its texts.
 check::ComponentSource SourceOf(const vbide::VBComponent& component) {
-  check::ComponentSource source;
   const auto code = component.CodeModule();
-  if (!code) return source;
-  const auto count = code->CountOfLines();
-  if (count < 1) return source;
-  const auto text = code->Lines(1, count);
+  const auto count = code ? code->CountOfLines() : 0;
+  if (count < 1) return {};
+  std::vector<std::int32_t> fileLines(static_cast<std::size_t>(count));
+  for (std::int32_t line = 1; line <= count; ++line)
+    fileLines[static_cast<std::size_t>(line - 1)] = code->FileLine(line);
   const auto& charset = common::activeCharset();
-  source.lines.reserve(static_cast<std::size_t>(count));
-  source.fileLines.reserve(static_cast<std::size_t>(count));
-  std::size_t start = 0;
-  for (std::int32_t line = 1; line <= count; ++line) {
-    auto end = text.find(u"\r\n", start);
-    if (end == std::u16string::npos) end = text.size();
-    const std::u16string_view content(text.data() + start, end - start);
-    source.lines.push_back(charset.isDoubleByte() ? charset.unicodeOf(content)
-                                                  : std::u16string(content));
-    source.fileLines.push_back(code->FileLine(line));
-    start = std::min(text.size(), end + 2);
-  }
-  return source;
+  auto text = code->Lines(1, count);
+  if (charset.isDoubleByte()) text = charset.unicodeOf(text);
+  return check::ComponentSource(std::move(text), std::move(fileLines));
 }
 
 }  // namespace
@@ -55,12 +46,15 @@ check::ComponentSource SourceOf(const vbide::VBComponent& component) {
 check::ProjectReport CheckProject(const vbide::VBProject& project, const QmEngine& engine,
                                   const check::CheckSet& checks) {
   check::ProjectReport report{common::activeCharset().unicodeOf(project.Name()), {}};
+  std::mutex mutex;
   model::ForEachComponentModel(
-      project, engine.AllBreakdowns(), engine.DeveloperDocs(),
-      [&](model::Component model, const vbide::VBComponent& component) {
+      project, engine.AllBreakdowns(), engine.DeveloperDocs(), engine.Threads(),
+      [&](std::size_t position, model::Component model, const vbide::VBComponent& component) {
         auto checked = check::CheckComponent(model, SourceOf(component), checks);
         checked.file = ShownPath(checked.file);
-        report.components.push_back(std::move(checked));
+        const std::lock_guard lock(mutex);
+        if (report.components.size() <= position) report.components.resize(position + 1);
+        report.components[position] = std::move(checked);
       });
   return report;
 }

@@ -71,15 +71,26 @@ struct Coverage {
 // The code lines of a component, as the model's texts hold them (real
 // characters), with the file line of each: the lines that the environment
 // hides (the header, Attribute lines) are not code lines.
-struct ComponentSource {
-  std::vector<std::u16string> lines;
-  std::vector<std::int32_t> fileLines;  // rising
+class ComponentSource {
+ public:
+  ComponentSource() = default;
+  // text: the code lines joined by CR LF; fileLines: the file line of each, rising.
+  ComponentSource(std::u16string text, std::vector<std::int32_t> fileLines);
+
+  std::size_t size() const { return fileLines_.size(); }
+  std::u16string_view Line(std::size_t index) const;
+  std::int32_t FileLine(std::size_t index) const { return fileLines_[index]; }
 
   // The position of the first code line at or after a file line.
   std::size_t IndexOf(std::int32_t fileLine) const {
     return static_cast<std::size_t>(
-        std::lower_bound(fileLines.begin(), fileLines.end(), fileLine) - fileLines.begin());
+        std::lower_bound(fileLines_.begin(), fileLines_.end(), fileLine) - fileLines_.begin());
   }
+
+ private:
+  std::u16string text_;
+  std::vector<std::size_t> starts_;  // of each line in text_, and text_'s end + 2 last
+  std::vector<std::int32_t> fileLines_;
 };
 
 struct ComponentReport {

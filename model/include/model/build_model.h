@@ -25,13 +25,17 @@ namespace duzadediv6::model {
 Project BuildProjectModel(const vbide::VBProject& project,
                           std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer);
 
-// The model of each component that BuildProjectModel holds, in project
-// order, made one at a time so that a large project's model is never whole
-// in memory; take gets it with the component it describes.
-void ForEachComponentModel(
-    const vbide::VBProject& project, std::span<const std::shared_ptr<QmBreakDown>> breakdowns,
-    bool developer,
-    const std::function<void(Component model, const vbide::VBComponent& component)>& take);
+// The model of each component that BuildProjectModel holds, made one at a
+// time so that a large project's model is never whole in memory, on threads
+// threads (the calling thread among them; 0 counts as 1). take gets each
+// with its position in project order and the component it describes, on any
+// of the threads, at most one call per thread at a time. The first error in
+// project order reaches the caller once every thread stopped.
+using ComponentModelTaker = std::function<void(std::size_t position, Component model,
+                                               const vbide::VBComponent& component)>;
+void ForEachComponentModel(const vbide::VBProject& project,
+                           std::span<const std::shared_ptr<QmBreakDown>> breakdowns,
+                           bool developer, unsigned threads, const ComponentModelTaker& take);
 
 // What an outline of the model leaves out of what is costly to read.
 struct Outline {
