@@ -73,7 +73,7 @@ _duz_double_byte_codepages="932 936 949 950"
 _duzadediv6() {
   COMPREPLY=()
   local duz_cur duz_option duz_prefix duz_dashdash duz_args
-  local commands="document wizard install" command=document
+  local commands="document check wizard install" command=document
   if ((COMP_CWORD > 1)) && [[ " $commands " == *" ${COMP_WORDS[1]} "* ]]; then
     command=${COMP_WORDS[1]}
   fi
@@ -81,8 +81,11 @@ _duzadediv6() {
   local options valued
   case $command in
     document)
-      options="--style --codepage -q --quiet -v --verbose -j --jobs --format --no-site --out --footer --footer-file"
-      valued="--style --codepage -j --jobs --format --out --footer --footer-file" ;;
+      options="--style --codepage -q --quiet -v --verbose -j --jobs --format --no-site --out --footer --footer-file --check --disable --fail-under --warnings-as-errors"
+      valued="--style --codepage -j --jobs --format --out --footer --footer-file --disable --fail-under" ;;
+    check)
+      options="--style --codepage -q --quiet -v --verbose -j --jobs --format --disable --fail-under --warnings-as-errors"
+      valued="--style --codepage -j --jobs --format --disable --fail-under" ;;
     wizard)
       options="--script --codepage"
       valued="--codepage" ;;
@@ -95,7 +98,14 @@ _duzadediv6() {
   _duz_scan "$valued"
   case $duz_option in
     --style) _duz_words "developer user" ;;
-    --format) _duz_words "html json html,json json,html" ;;
+    --format)
+      if [[ $command == check ]]; then _duz_words "text json"; else _duz_words "html json html,json json,html"; fi ;;
+    --disable)
+      # A comma-separated list: complete the name after the last comma.
+      local before=""
+      [[ $duz_cur == *,* ]] && before=${duz_cur%,*},
+      duz_prefix+=$before duz_cur=${duz_cur##*,}
+      _duz_words "undocumented param-unknown param-missing param-duplicate returns-on-sub empty-tag unused-private unknown-tag" ;;
     --codepage) _duz_words "$_duz_single_byte_codepages $_duz_double_byte_codepages" ;;
     --out) _duz_folders ;;
     --footer-file) _duz_files "" ;;
