@@ -27,10 +27,11 @@ tool="$build/bin/duzadediv6"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
+# shellcheck source=bench/timing.sh
+. "$root/bench/timing.sh"
+
 cpu() {  # CPU seconds of one run of the tool with the options given
-  local times="$out/times"
-  /usr/bin/time -f "%U %S" -o "$times" "$tool" --quiet --out "$out/pages" "$@" "$project" >/dev/null
-  awk '{ printf "%.3f\n", $1 + $2 }' "$times"
+  measure "$tool" --quiet --out "$out/pages" "$@" "$project" | cut -d' ' -f2
 }
 
 without=()
@@ -41,9 +42,6 @@ for ((i = 0; i < reps; i++)); do
   echo "run $((i + 1)): without the site ${without[-1]} s, with it ${with[-1]} s"
 done
 
-summary() {  # fastest and median of the numbers given
-  printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "%s %s\n", v[1], v[int((NR + 1) / 2)] }'
-}
 read -r fastest_without median_without < <(summary "${without[@]}")
 read -r fastest_with median_with < <(summary "${with[@]}")
 echo "without the site: fastest ${fastest_without} s, median ${median_without} s"

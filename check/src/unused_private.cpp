@@ -54,22 +54,20 @@ bool EndsWithContinuation(std::u16string_view line) {
   return line.size() >= 2 && line.back() == u'_' && IsBlank(line[line.size() - 2]);
 }
 
-// Counts the words of code that name an entry of uses. The lengths and first
-// letters of the names pass most other words by without a lookup.
+// Counts the words of code that name an entry of uses. The length, first
+// and last letter of the names pass most other words by without a lookup.
 class WordCounter {
  public:
   explicit WordCounter(NameUses& uses) : uses_(uses) {
-    for (const auto& [name, use] : uses) {
-      lengths_.set(std::min<std::size_t>(name.size(), kLongName));
-      firstLetters_.set(FirstLetterKey(name.front()));
-    }
+    for (const auto& [name, use] : uses) shapes_.set(Shape(name));
   }
 
   // Reads one line; returns whether a comment on it continues on the next.
   bool Count(std::u16string_view line, std::int32_t lineNumber, bool inComment) {
     if (inComment) return EndsWithContinuation(line);
     const auto lead = TrimLeft(line);
-    if (lead.size() > 10 && common::equalsIgnoreCase(lead.substr(0, 10), u"Attribute "))
+    if (lead.size() > 10 && (lead[0] | 0x20) == u'a' &&
+        common::equalsIgnoreCase(lead.substr(0, 10), u"Attribute "))
       return false;
     bool statementStart = true;
     for (std::size_t i = 0; i < line.size();) {
@@ -88,7 +86,8 @@ class WordCounter {
         const auto start = i;
         while (i < line.size() && IsWordPart(line[i])) ++i;
         const auto word = line.substr(start, i - start);
-        if (statementStart && common::equalsIgnoreCase(word, u"Rem"))
+        if (statementStart && word.size() == 3 && (c | 0x20) == u'r' &&
+            common::equalsIgnoreCase(word, u"Rem"))
           return EndsWithContinuation(line);
         if (IsWordStart(c)) Note(word, lineNumber);
         statementStart = false;
@@ -102,17 +101,18 @@ class WordCounter {
   }
 
  private:
-  static constexpr std::size_t kLongName = 63;
-
   // Equal for letters that compare equal, whatever their case.
-  static std::size_t FirstLetterKey(char16_t c) {
-    return c < 128 ? (c | 0x20) : common::foldCase(c) & 0x7F;
+  static std::size_t LetterKey(char16_t c) {
+    return (c < 128 ? (c | 0x20) : common::foldCase(c)) & 0x1F;
+  }
+  // Equal for words that compare equal.
+  static std::size_t Shape(std::u16string_view word) {
+    return (std::min<std::size_t>(word.size(), 63) << 10) | (LetterKey(word.front()) << 5) |
+           LetterKey(word.back());
   }
 
   void Note(std::u16string_view word, std::int32_t line) {
-    if (!lengths_.test(std::min<std::size_t>(word.size(), kLongName)) ||
-        !firstLetters_.test(FirstLetterKey(word.front())))
-      return;
+    if (!shapes_.test(Shape(word))) return;
     const auto found = uses_.find(word);
     if (found == uses_.end()) return;
     auto& use = found->second;
@@ -123,8 +123,7 @@ class WordCounter {
   }
 
   NameUses& uses_;
-  std::bitset<kLongName + 1> lengths_;
-  std::bitset<128> firstLetters_;
+  std::bitset<64 << 10> shapes_;
 };
 
 // The private members that could be reported, and every declaration of their names.
