@@ -1,6 +1,7 @@
 // Writes a Visual Basic project folder made from the input (the project
 // file's extra lines and the contents of a form, a module, a class and a user
-// control), loads it, breaks it down and writes its pages. Errors and
+// control), loads it, breaks it down, writes its pages and runs the
+// documentation checks over the breakdowns with their reports. Errors and
 // warnings are fine; crashes, hangs, leaks and files written outside the
 // output folder are not.
 #include <unistd.h>
@@ -8,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "check/project_check.h"
 #include "common/error.h"
 #include "publish/qm_engine.h"
 #include "source/qm_globals.h"
@@ -71,6 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.PublishPath(out.u16string());
     engine.OnMessageBox([](const std::u16string&, const std::u16string&) {});
     engine.Execute(vbp);
+    const auto report = duzadediv6::check::CheckProject(*vbp, engine.AllBreakdowns(), true, 1, {});
+    const std::span reports(&report, 1);
+    duzadediv6::check::CoverageTable(reports, false);
+    duzadediv6::check::ReportJson(reports, true);
   } catch (const common::AutomationError&) {
   }
   // Every page lands in the output folder, and nowhere else in the work folder.

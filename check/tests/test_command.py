@@ -155,6 +155,18 @@ class Gate(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertIn("Missing.vbp", err)
 
+    def test_a_component_file_left_out_is_status_3(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            folder = lf_only_copy(FINDINGS, tmp)
+            os.remove(os.path.join(folder, "modTools.bas"))
+            status, out, err = run(["check", "--quiet", "Findings.vbp"], folder)
+            self.assertEqual(status, 3)
+            self.assertIn("modTools.bas", err)
+            self.assertEqual(out.splitlines()[-1], "6 of 11 members documented (54.5%)")
+            # A failed gate still wins over the warning.
+            status, _, _ = run(["check", "--warnings-as-errors", "Findings.vbp"], folder)
+            self.assertEqual(status, 1)
+
     def test_disabled_checks_report_nothing(self):
         _, out, _ = run(["check", "--disable", "undocumented,unused-private", "Findings.vbp"],
                         FINDINGS)

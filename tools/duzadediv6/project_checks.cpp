@@ -2,13 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 #include <string>
 
-#include "common/charset.h"
+#include "check/project_check.h"
 #include "common/text.h"
-#include "model/build_model.h"
-#include "vbide/code_module.h"
 
 namespace duzadediv6::cli {
 
@@ -26,36 +23,13 @@ std::u16string ShownPath(std::u16string_view file) {
   return common::fromUtf8(relative.string());
 }
 
-// The code lines of a component with the file line of each, in the real
-// characters of a double-byte code page as the model holds its texts.
-check::ComponentSource SourceOf(const vbide::VBComponent& component) {
-  const auto code = component.CodeModule();
-  const auto count = code ? code->CountOfLines() : 0;
-  if (count < 1) return {};
-  std::vector<std::int32_t> fileLines(static_cast<std::size_t>(count));
-  for (std::int32_t line = 1; line <= count; ++line)
-    fileLines[static_cast<std::size_t>(line - 1)] = code->FileLine(line);
-  const auto& charset = common::activeCharset();
-  auto text = code->Lines(1, count);
-  if (charset.isDoubleByte()) text = charset.unicodeOf(text);
-  return check::ComponentSource(std::move(text), std::move(fileLines));
-}
-
 }  // namespace
 
 check::ProjectReport CheckProject(const vbide::VBProject& project, const QmEngine& engine,
                                   const check::CheckSet& checks) {
-  check::ProjectReport report{common::activeCharset().unicodeOf(project.Name()), {}};
-  std::mutex mutex;
-  model::ForEachComponentModel(
-      project, engine.AllBreakdowns(), engine.DeveloperDocs(), engine.Threads(),
-      [&](std::size_t position, model::Component model, const vbide::VBComponent& component) {
-        auto checked = check::CheckComponent(model, SourceOf(component), checks);
-        checked.file = ShownPath(checked.file);
-        const std::lock_guard lock(mutex);
-        if (report.components.size() <= position) report.components.resize(position + 1);
-        report.components[position] = std::move(checked);
-      });
+  auto report = check::CheckProject(project, engine.AllBreakdowns(), engine.DeveloperDocs(),
+                                    engine.Threads(), checks);
+  for (auto& component : report.components) component.file = ShownPath(component.file);
   return report;
 }
 
