@@ -6,28 +6,12 @@
 # and the check's median as a share of the documentation run's.
 set -euo pipefail
 
-usage() {
-  echo "usage: bench/check_cost.sh [--build DIR] [--reps N] PROJECT.vbp" >&2
-  exit 2
-}
-
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
-reps=7
-while [ "$#" -gt 1 ]; do
-  case "$1" in
-    --build) build="$2"; shift 2 ;;
-    --reps) reps="$2"; shift 2 ;;
-    *) usage ;;
-  esac
-done
-[ "$#" -eq 1 ] || usage
-project="$1"
-tool="$build/bin/duzadediv6"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
 # shellcheck source=bench/timing.sh
 . "$root/bench/timing.sh"
+read_arguments "usage: bench/check_cost.sh [--build DIR] [--reps N] PROJECT.vbp" "$@"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
 
 doc_wall=() doc_cpu=() check_wall=() check_cpu=()
 for ((i = 0; i < reps; i++)); do

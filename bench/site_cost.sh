@@ -6,29 +6,12 @@
 # both, and the share the site adds to the median run without it.
 set -euo pipefail
 
-usage() {
-  echo "usage: bench/site_cost.sh [--build DIR] [--reps N] PROJECT.vbp" >&2
-  exit 2
-}
-
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
-reps=7
-while [ "$#" -gt 1 ]; do
-  case "$1" in
-    --build) build="$2"; shift 2 ;;
-    --reps) reps="$2"; shift 2 ;;
-    *) usage ;;
-  esac
-done
-[ "$#" -eq 1 ] || usage
-project="$1"
-tool="$build/bin/duzadediv6"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-
 # shellcheck source=bench/timing.sh
 . "$root/bench/timing.sh"
+read_arguments "usage: bench/site_cost.sh [--build DIR] [--reps N] PROJECT.vbp" "$@"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
 
 cpu() {  # CPU seconds of one run of the tool with the options given
   measure "$tool" --quiet --out "$out/pages" "$@" "$project" | cut -d' ' -f2

@@ -4,6 +4,7 @@ finding against the file; a clean project; the gate's exit statuses; the
 JSON form; and --check on the documentation run."""
 import json
 import os
+import pathlib
 import shutil
 import subprocess
 import tempfile
@@ -205,11 +206,7 @@ class DocumentRun(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.tmp)
 
     def pages(self, folder):
-        result = {}
-        for name in sorted(os.listdir(folder)):
-            with open(os.path.join(folder, name), "rb") as f:
-                result[name] = f.read()
-        return result
+        return {path.name: path.read_bytes() for path in pathlib.Path(folder).iterdir()}
 
     def test_check_after_the_pages_leaves_them_as_they_are(self):
         plain, checked = os.path.join(self.tmp, "plain"), os.path.join(self.tmp, "checked")
