@@ -75,18 +75,20 @@ Project BuildProjectModel(const vbide::VBProject& project,
   return model;
 }
 
-void ForEachComponentModel(const vbide::VBProject& project,
-                           std::span<const std::shared_ptr<QmBreakDown>> breakdowns,
-                           bool developer, unsigned threads, const ComponentModelTaker& take) {
-  const auto components = ComponentBreakdowns(project, breakdowns);
+namespace {
+
+// Calls make with each position from 0 to count - 1, on threads threads
+// (the calling thread among them), each position once. The first error in
+// position order reaches the caller once every thread stopped.
+void OnThreads(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& make) {
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
-  std::size_t failedAt = components.size();
+  std::size_t failedAt = count;
   std::exception_ptr failure;
   auto work = [&] {
-    for (std::size_t i; (i = next++) < components.size();) {
+    for (std::size_t i; (i = next++) < count;) {
       try {
-        take(i, ComponentModel(*components[i], developer), *components[i]->Component());
+        make(i);
       } catch (...) {
         const std::lock_guard lock(mutex);
         if (i < failedAt) {
@@ -98,7 +100,7 @@ void ForEachComponentModel(const vbide::VBProject& project,
   };
   {
     std::vector<std::jthread> helpers;
-    for (unsigned t = 1; t < threads && t < components.size(); ++t)
+    for (unsigned t = 1; t < threads && t < count; ++t)
       helpers.emplace_back([&] {
         // A header's revisions are unescaped with the thread's own patterns;
         // a helper that cannot make them leaves its share to the others.
@@ -114,9 +116,20 @@ void ForEachComponentModel(const vbide::VBProject& project,
   if (failure) std::rethrow_exception(failure);
 }
 
+}  // namespace
+
+void ForEachComponentModel(const vbide::VBProject& project,
+                           std::span<const std::shared_ptr<QmBreakDown>> breakdowns,
+                           bool developer, unsigned threads, const ComponentModelTaker& take) {
+  const auto components = ComponentBreakdowns(project, breakdowns);
+  OnThreads(components.size(), threads, [&](std::size_t i) {
+    take(i, ComponentModel(*components[i], developer), *components[i]->Component());
+  });
+}
+
 Project BuildProjectOutline(const vbide::VBProject& project,
                             std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
-                            const Outline& outline) {
+                            const Outline& outline, unsigned threads) {
   Project model;
   model.developer = developer;
   model.name = project.Name();
@@ -124,11 +137,12 @@ Project BuildProjectOutline(const vbide::VBProject& project,
   model.type = project.Type();
   DecodeSourceTexts(model, common::activeCharset());  // before the components, decoded one by one
   const auto components = ComponentBreakdowns(project, breakdowns);
-  model.components.reserve(components.size());
-  for (const auto* breakdown : components) {
-    model.components.push_back(BuildComponentModel(*breakdown, developer, &outline));
-    DecodeSourceTexts(model.components.back(), common::activeCharset());
-  }
+  model.components.resize(components.size());
+  OnThreads(components.size(), threads, [&](std::size_t i) {
+    auto component = BuildComponentModel(*components[i], developer, &outline);
+    DecodeSourceTexts(component, common::activeCharset());
+    model.components[i] = std::move(component);
+  });
   return model;
 }
 

@@ -1,5 +1,7 @@
 #include "site/site.h"
 
+#include <future>
+
 #include "common/charset.h"
 #include "common/text.h"
 #include "component_pages.h"
@@ -15,7 +17,8 @@
 namespace duzadediv6::site {
 
 model::Project SiteModel(const vbide::VBProject& project,
-                         std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer) {
+                         std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
+                         unsigned threads) {
   // Names of a double-byte code page are compared once decoded, so there
   // every definition and control is read.
   const bool all = common::activeCharset().isDoubleByte();
@@ -31,7 +34,7 @@ model::Project SiteModel(const vbide::VBProject& project,
         return all || (dot != std::u16string_view::npos &&
                        common::equalsIgnoreCase(type.substr(0, dot), projectName));
       }};
-  return model::BuildProjectOutline(project, breakdowns, developer, outline);
+  return model::BuildProjectOutline(project, breakdowns, developer, outline, threads);
 }
 
 Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
@@ -41,11 +44,15 @@ Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
   const auto dependencies = FindDependencies(projects);
   const auto graph = MakeDependencyGraph(projects, links, dependencies);
 
+  // Drawing the graph takes another program a while; the pages that do not
+  // show it are made meanwhile.
+  std::future<Rendering> drawing;
+  if (graph.nodes > 0) drawing = std::async(std::launch::async, render, std::string_view(graph.dot));
   Site site;
   site.files.push_back({std::u16string(kStartPage), StartPage(title, projects, links, members.size())});
   site.files.push_back({std::u16string(kIndexData), IndexData(projects, links, members)});
   site.files.push_back({std::u16string(kSearchScript), std::string(SearchScript())});
-  if (graph.nodes > 0) site.graph = render(graph.dot);
+  if (drawing.valid()) site.graph = drawing.get();
   site.files.push_back({std::u16string(kGraphPage),
                         DependenciesPage(title, projects, links, dependencies, graph, site.graph)});
   if (site.graph.svg) {

@@ -169,7 +169,8 @@ class ProjectRun {
     if (options.formats.html && !options.noSite) {
       try {
         site_ = site::SiteProject{
-            site::SiteModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs()),
+            site::SiteModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs(),
+                            engine.Threads()),
             !projectPageFailed_};
       } catch (const common::AutomationError& error) {
         console_.Message(ErrorText(error));

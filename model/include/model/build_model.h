@@ -52,9 +52,11 @@ struct Outline {
 // wants (each with a parent where its container is among them); Declare
 // statements and procedures without definitions, lines or documentation
 // other than the short description, and procedures with parameters and a
-// result type only where takeApart accepts their definition.
+// result type only where takeApart accepts their definition. The
+// components are outlined on threads threads (the calling thread among
+// them), so outline's functions may be called on any of them at once.
 Project BuildProjectOutline(const vbide::VBProject& project,
                             std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
-                            const Outline& outline);
+                            const Outline& outline, unsigned threads = 1);
 
 }  // namespace duzadediv6::model

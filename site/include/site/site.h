@@ -29,9 +29,10 @@ struct SiteProject {
 // The part of a project's model that the site reads, from the breakdowns
 // of its run: the outline, with the definitions taken apart that may type
 // something as one of the project's classes and the controls that may be
-// one of its user controls.
+// one of its user controls. Made on threads threads.
 model::Project SiteModel(const vbide::VBProject& project,
-                         std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer);
+                         std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
+                         unsigned threads = 1);
 
 // What drawing a graph gave: the SVG, or why there is none.
 struct Rendering {
@@ -58,7 +59,8 @@ inline constexpr std::u16string_view kStartPage = u"index.htm";
 
 // The site of the projects, titled title (the project's or the group's
 // name). A graph that cannot be drawn leaves dependencies.svg out; its page
-// says why.
+// says why. render runs on a thread of its own while the start page and
+// the index data are made.
 Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
                const GraphRenderer& render);
 
