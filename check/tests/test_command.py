@@ -5,6 +5,7 @@ JSON form; and --check on the documentation run."""
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import tempfile
@@ -117,6 +118,41 @@ class Findings(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertEqual(len(finding_lines(out)), len(finding_lines(expected_output())))
         self.assertEqual(out.splitlines()[-1], "13 of 20 members documented (65.0%)")
+
+
+class ExampleProject(unittest.TestCase):
+    EXAMPLE = os.path.normpath(os.path.join(HERE, "..", "..", "examples", "bookshelf"))
+    DEFINITION = re.compile(r"^(?:(Public|Private|Friend) )?(?:Static |Declare )?"
+                            r"(Sub|Function|Property Get|Property Let|Property Set) (\w+)")
+
+    def test_undocumented_is_what_has_no_block_in_front(self):
+        """Read from the files by other means: a procedure or Declare statement
+        is documented when a "'**" line stands among the comment and blank
+        lines in front of it."""
+        status, out, _ = run(["check", "Bookshelf.vbp"], self.EXAMPLE)
+        self.assertEqual(status, 0)
+        reported = {(line.split(":")[0], int(line.split(":")[1]))
+                    for line in finding_lines(out) if line.endswith("[undocumented]")}
+        expected = set()
+        for name in sorted(os.listdir(self.EXAMPLE)):
+            if not name.endswith((".frm", ".bas", ".cls", ".ctl", ".pag", ".dob")):
+                continue
+            with open(os.path.join(self.EXAMPLE, name), encoding="cp1252", newline="") as f:
+                lines = f.read().split("\r\n")
+            for number, text in enumerate(lines, 1):
+                if not self.DEFINITION.match(text):
+                    continue
+                above = number - 2
+                block = False
+                while above >= 0 and (lines[above].strip() == "" or
+                                      lines[above].lstrip().startswith("'")):
+                    block = block or lines[above].lstrip().startswith("'**")
+                    above -= 1
+                if not block:
+                    expected.add((name, number))
+        members = {place for place in reported if "has no header block" not in place}
+        self.assertEqual(members, expected)
+        self.assertIn(("CBook.cls", 44), reported)
 
 
 class Gate(unittest.TestCase):
