@@ -86,7 +86,8 @@ std::string ReportJson(std::span<const ProjectReport> projects, bool developer) 
     }
   }
   const nlohmann::ordered_json document = {
-      {"formatVersion", "1.0"},
+      {"$schema", kReportSchemaId},
+      {"formatVersion", kReportFormatVersion},
       {"style", developer ? "developer" : "user"},
       {"findings", std::move(findings)},
       {"coverage", {{"components", std::move(components)},

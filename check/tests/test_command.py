@@ -11,6 +11,8 @@ import subprocess
 import tempfile
 import unittest
 
+import jsonschema
+
 TOOL = os.path.abspath(os.environ.get("DUZADEDIV6", "duzadediv6"))
 HERE = os.path.dirname(os.path.abspath(__file__))
 FINDINGS = os.path.join(HERE, "fixtures", "findings")
@@ -225,6 +227,8 @@ class JsonReport(unittest.TestCase):
         status, out, _ = run(["check", "--format", "json", "Findings.vbp"], FINDINGS)
         self.assertEqual(status, 0)
         document = json.loads(out)
+        with open(os.path.join(HERE, "..", "schema", "check.schema.json"), encoding="utf-8") as f:
+            jsonschema.Draft202012Validator(json.load(f)).validate(document)
         self.assertEqual(document["formatVersion"], "1.0")
         self.assertEqual(document["style"], "developer")
         as_lines = ["%s:%d: warning: %s [%s]" % (f["file"], f["line"], f["message"], f["check"])

@@ -28,7 +28,12 @@ std::string PercentText(const Coverage& coverage);
 // total row, under a heading; quiet gives the total alone, as a sentence.
 std::string CoverageTable(std::span<const ProjectReport> projects, bool quiet);
 
-// The findings and the coverage as one JSON document, versioned like the model's.
+// The JSON report's version (MAJOR.MINOR, raised as the model's is) and the
+// "$id" of its schema (check/schema/, installed beside the program).
+inline constexpr std::string_view kReportFormatVersion = "1.0";
+inline constexpr std::string_view kReportSchemaId = "urn:duzadediv6:schema:check:1.0";
+
+// The findings and the coverage as one JSON document.
 std::string ReportJson(std::span<const ProjectReport> projects, bool developer);
 
 }  // namespace duzadediv6::check
