@@ -9,6 +9,7 @@ SOURCE_DIR is the project, BUILD_DIR the build whose tests these are (the
 packages are built in BUILD_DIR/package-build into BUILD_DIR/packages),
 DUZADEDIV6 that build's command, VERSION the project's version."""
 import filecmp
+import json
 import os
 import re
 import shutil
@@ -140,6 +141,7 @@ class PackagesTest(unittest.TestCase):
                   for suffix in ("", ".0.0")),
                 "usr/share/duzadediv6/schema/project.schema.json",
                 "usr/share/duzadediv6/schema/group.schema.json",
+                "usr/share/duzadediv6/schema/check.schema.json",
                 "usr/share/man/man1/duzadediv6.1.gz", "usr/share/man/man1/duvidiv.1.gz",
                 "usr/share/bash-completion/completions/duzadediv6",
                 "usr/share/bash-completion/completions/duvidiv",
@@ -212,6 +214,11 @@ class PackagesTest(unittest.TestCase):
         self.assertGreater(len(comparison.same_files), 5)
         self.assertEqual((comparison.left_only, comparison.right_only, comparison.diff_files),
                          ([], [], []))
+
+        # The check's report names the schema installed beside the program.
+        report = json.loads(run(duzadediv6, "check", "--format", "json", project, env=environment))
+        with open(self.installed("usr/share/duzadediv6/schema/check.schema.json")) as f:
+            self.assertEqual(report["$schema"], json.load(f)["$id"])
 
         sample = os.path.join(SOURCE_DIR, "examples", "duvidiv", "Sample.bas")
         found = run(self.installed("usr/bin/duvidiv"),
