@@ -206,6 +206,31 @@ class Gate(unittest.TestCase):
             status, _, _ = run(["check", "--warnings-as-errors", "Findings.vbp"], folder)
             self.assertEqual(status, 1)
 
+    def test_a_component_that_cannot_be_broken_down_is_status_3(self):
+        """A name that cannot name a page keeps the component from being
+        broken down: it is said, and the check does not pass as complete."""
+        with tempfile.TemporaryDirectory() as tmp:
+            folder = lf_only_copy(CLEAN, tmp)
+            for name, old, new in (("Counter.cls", 'VB_Name = "Counter"', 'VB_Name = "Coun<ter"'),
+                                   ("Clean.vbp", "Class=Counter;", "Class=Coun<ter;")):
+                path = os.path.join(folder, name)
+                with open(path) as f:
+                    text = f.read()
+                with open(path, "w") as f:
+                    f.write(text.replace(old, new))
+            status, out, err = run(["check", "--quiet", "Clean.vbp"], folder)
+            self.assertEqual(status, 3)
+            self.assertIn('"Coun<ter"', err)
+            self.assertIn("left out of the check", err)
+            self.assertEqual(out.splitlines()[-1], "2 of 2 members documented (100.0%)")
+
+    def test_a_report_that_cannot_be_written_fails(self):
+        with open("/dev/full", "w") as full:
+            done = subprocess.run([TOOL, "check", "Clean.vbp"], cwd=CLEAN, stdout=full,
+                                  stderr=subprocess.PIPE, timeout=120)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn(b"cannot write the report", done.stderr)
+
     def test_disabled_checks_report_nothing(self):
         _, out, _ = run(["check", "--disable", "undocumented,unused-private", "Findings.vbp"],
                         FINDINGS)

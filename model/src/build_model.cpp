@@ -1,14 +1,11 @@
 #include "model/build_model.h"
 
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "component_model.h"
 #include "model_parts.h"
+#include "ordered_pieces.h"
 #include "source/qm_globals.h"
 #include "source_texts.h"
 #include "vbide/collection.h"
@@ -78,42 +75,21 @@ Project BuildProjectModel(const vbide::VBProject& project,
 namespace {
 
 // Calls make with each position from 0 to count - 1, on threads threads
-// (the calling thread among them), each position once. The first error in
-// position order reaches the caller once every thread stopped.
+// (the calling thread among them), each position once, through the pieces'
+// maker with nothing to hand over. The first error in position order
+// reaches the caller.
 void OnThreads(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& make) {
-  std::atomic<std::size_t> next{0};
-  std::mutex mutex;
-  std::size_t failedAt = count;
-  std::exception_ptr failure;
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < count;) {
-      try {
-        make(i);
-      } catch (...) {
-        const std::lock_guard lock(mutex);
-        if (i < failedAt) {
-          failedAt = i;
-          failure = std::current_exception();
-        }
-      }
-    }
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (unsigned t = 1; t < threads && t < count; ++t)
-      helpers.emplace_back([&] {
-        // A header's revisions are unescaped with the thread's own patterns;
-        // a helper that cannot make them leaves its share to the others.
-        try {
-          CompilePatterns();
-        } catch (...) {
-          return;
-        }
-        work();
-      });
-    work();
-  }
-  if (failure) std::rethrow_exception(failure);
+  MakeInOrder(count, threads,
+              PieceWork{
+                  // A header's revisions are unescaped with the thread's own patterns.
+                  .prepareHelper = CompilePatterns,
+                  .make =
+                      [&](std::size_t i, unsigned) {
+                        make(i);
+                        return std::string();
+                      },
+                  .take = [](std::size_t, std::string) {},
+              });
 }
 
 }  // namespace

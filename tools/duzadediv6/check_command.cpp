@@ -31,6 +31,8 @@ int RunCheckCommand(const CheckCommandOptions& options) {
   }
 
   bool failed = false;
+  // A component whose page would be refused is not broken down, so not checked.
+  bool leftOut = false;
   std::vector<check::ProjectReport> reports;
   for (const auto& file : projects) {
     if (projects.size() > 1) console.Heading(u"Project " + PathText(file));
@@ -43,6 +45,10 @@ int RunCheckCommand(const CheckCommandOptions& options) {
       if (options.jobs) engine.Threads(*options.jobs);
       engine.OnMajorEvent([&console](const auto& text) { console.Major(text); });
       engine.OnMinorEvent([&console](const auto& text) { console.Minor(text); });
+      engine.OnPageRefused([&](const auto& error) {
+        console.Message(ErrorText(error) + u"; it is left out of the check");
+        leftOut = true;
+      });
       engine.Execute(project);
       reports.push_back(CheckProject(*project, engine, options.check.checks));
     } catch (const common::AutomationError& error) {
@@ -53,7 +59,7 @@ int RunCheckCommand(const CheckCommandOptions& options) {
   console.ClearStatus();
   const bool passed =
       PrintChecks(reports, options.check, options.quiet, options.json, options.developer);
-  return failed || !passed ? kExitError : warned ? kExitIncomplete : kExitOk;
+  return failed || !passed ? kExitError : (warned || leftOut) ? kExitIncomplete : kExitOk;
 }
 
 }  // namespace duzadediv6::cli

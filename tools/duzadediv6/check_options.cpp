@@ -79,8 +79,9 @@ CLI::App& AddCheckCommand(CommandLine& commandLine, CheckCommandOptions& options
       "Findings and the table go to standard output; with --quiet the table is its total "
       "alone. Progress goes to standard error only with --verbose.\n"
       "Exit status: 0; 1 when the coverage is below --fail-under, when --warnings-as-errors "
-      "is given and something was found, or when the run failed (the error is printed); 2 for "
-      "a wrong command line; 3 when loading warned about a file that was left out.");
+      "is given and something was found, when the run failed (the error is printed) or the "
+      "report could not be written; 2 for a wrong command line; 3 when something was left "
+      "out: a file that loading warned about, or a component whose name cannot name a file.");
   AddProjectOptions(command, options);
   AddChoice(command, "--format", options.json, {{"text", false}, {"json", true}},
             "text (the default): finding lines and a table; json: one JSON document with the "

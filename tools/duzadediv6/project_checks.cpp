@@ -1,6 +1,8 @@
 #include "project_checks.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -44,8 +46,11 @@ bool PrintChecks(std::span<const check::ProjectReport> projects, const CheckOpti
         if (!json) out += check::FindingLine(component.file, finding) + "\n";
       }
   out += json ? check::ReportJson(projects, developer) : check::CoverageTable(projects, quiet);
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
+  // A report that did not reach its reader must not pass the gate.
+  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "duzadediv6: cannot write the report: %s\n", std::strerror(errno));
+    return false;
+  }
 
   const auto total = check::TotalCoverage(projects);
   const bool belowThreshold =

@@ -17,7 +17,8 @@ check::ProjectReport CheckProject(const vbide::VBProject& project, const QmEngin
                                   const check::CheckSet& checks);
 
 // Prints the findings and the coverage table (or the JSON document) to
-// standard output; returns whether the gate of options lets the run pass.
+// standard output; returns whether the gate of options lets the run pass,
+// false too when the report could not be written.
 bool PrintChecks(std::span<const check::ProjectReport> projects, const CheckOptions& options,
                  bool quiet, bool json, bool developer);
 
