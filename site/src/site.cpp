@@ -1,6 +1,7 @@
 #include "site/site.h"
 
 #include <future>
+#include <system_error>
 
 #include "common/charset.h"
 #include "common/text.h"
@@ -45,9 +46,15 @@ Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
   const auto graph = MakeDependencyGraph(projects, links, dependencies);
 
   // Drawing the graph takes another program a while; the pages that do not
-  // show it are made meanwhile.
+  // show it are made meanwhile, or before it when no thread can be had.
   std::future<Rendering> drawing;
-  if (graph.nodes > 0) drawing = std::async(std::launch::async, render, std::string_view(graph.dot));
+  if (graph.nodes > 0) {
+    try {
+      drawing = std::async(std::launch::async, render, std::string_view(graph.dot));
+    } catch (const std::system_error&) {
+      drawing = std::async(std::launch::deferred, render, std::string_view(graph.dot));
+    }
+  }
   Site site;
   site.files.push_back({std::u16string(kStartPage), StartPage(title, projects, links, members.size())});
   site.files.push_back({std::u16string(kIndexData), IndexData(projects, links, members)});
