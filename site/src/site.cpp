@@ -41,12 +41,12 @@ model::Project SiteModel(const vbide::VBProject& project,
 Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
                const GraphRenderer& render) {
   const PageLinks links(projects);
-  const auto members = MemberIndex(projects);
   const auto dependencies = FindDependencies(projects);
   const auto graph = MakeDependencyGraph(projects, links, dependencies);
 
-  // Drawing the graph takes another program a while; the pages that do not
-  // show it are made meanwhile, or before it when no thread can be had.
+  // Drawing the graph takes another program a while; the member index and
+  // the pages that do not show the graph are made meanwhile, or before it
+  // when no thread can be had.
   std::future<Rendering> drawing;
   if (graph.nodes > 0) {
     try {
@@ -55,6 +55,7 @@ Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
       drawing = std::async(std::launch::deferred, render, std::string_view(graph.dot));
     }
   }
+  const auto members = MemberIndex(projects);
   Site site;
   site.files.push_back({std::u16string(kStartPage), StartPage(title, projects, links, members.size())});
   site.files.push_back({std::u16string(kIndexData), IndexData(projects, links, members)});

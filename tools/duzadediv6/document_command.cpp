@@ -25,6 +25,7 @@
 #include "publish/page_name.h"
 #include "publish/qm_engine.h"
 #include "site_files.h"
+#include "site_job.h"
 #include "vbide/loader.h"
 
 namespace duzadediv6::cli {
@@ -114,7 +115,14 @@ class ProjectRun {
     if (options.jobs) engine.Threads(*options.jobs);
     engine.FooterHTML(footer);
     engine.PublishPath(PathText(folder));
-    engine.OnStateChanged([this](auto state, const auto& text) {
+    const bool site = options.formats.html && !options.noSite;
+    const auto startSite = [this, &project, &engine, &options] {
+      siteJob_.Start(project, engine.AllBreakdowns(), engine.DeveloperDocs(), engine.Threads(),
+                     !vbide::IsGroupFile(options.project));
+    };
+    engine.OnStateChanged([this, site, &startSite](auto state, const auto& text) {
+      // The engine writes pages once every component is broken down.
+      if (site && state == 2 && !writing_) startSite();
       writing_ = writing_ || state == 2;
       console_.State(state, text);
     });
@@ -166,12 +174,10 @@ class ProjectRun {
         return false;
       }
     }
-    if (options.formats.html && !options.noSite) {
+    if (site) {
       try {
-        site_ = site::SiteProject{
-            site::SiteModel(*project, engine.AllBreakdowns(), engine.DeveloperDocs(),
-                            engine.Threads()),
-            !projectPageFailed_};
+        if (!siteJob_.Started()) startSite();
+        site_ = siteJob_.Finish(!projectPageFailed_);
       } catch (const common::AutomationError& error) {
         console_.Message(ErrorText(error));
         return false;
@@ -184,8 +190,8 @@ class ProjectRun {
   const std::optional<std::u16string>& DocumentName() const { return document_; }
 
   // What the start page and the dependency graph show of the project, once
-  // its pages were written.
-  std::optional<site::SiteProject>& Site() { return site_; }
+  // its pages were written, and the site when it was made with them.
+  std::optional<SiteJob::Made>& Site() { return site_; }
 
   // What the documentation checks found, when they ran.
   std::optional<check::ProjectReport>& Checks() { return checks_; }
@@ -207,7 +213,8 @@ class ProjectRun {
   bool writing_ = false;  // the engine has begun to write pages
   std::u16string scanning_;  // the component last broken down
   std::optional<std::u16string> document_;
-  std::optional<site::SiteProject> site_;
+  SiteJob siteJob_;
+  std::optional<SiteJob::Made> site_;
   std::optional<check::ProjectReport> checks_;
 };
 
@@ -243,6 +250,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
   bool incomplete = false;
   std::vector<model::GroupEntry> documents;
   std::vector<site::SiteProject> sites;
+  std::optional<site::Site> madeSite;  // of a run of one project
   std::vector<check::ProjectReport> checks;
   for (const auto& file : projects) {
     if (projects.size() > 1) console.Heading(u"Project " + PathText(file));
@@ -256,7 +264,10 @@ int RunDocumentCommand(const DocumentOptions& options) {
         documents.push_back(
             model::GroupEntry{common::activeCharset().unicodeOf(project->Name()),
                                               *run.DocumentName(), project->FileName()});
-      if (run.Site()) sites.push_back(std::move(*run.Site()));
+      if (run.Site()) {
+        sites.push_back(std::move(run.Site()->project));
+        if (run.Site()->site) madeSite = std::move(run.Site()->site);
+      }
       if (run.Checks()) checks.push_back(std::move(*run.Checks()));
     } catch (const common::AutomationError& error) {
       console.Message(ErrorText(error));
@@ -276,7 +287,8 @@ int RunDocumentCommand(const DocumentOptions& options) {
   if (!sites.empty()) {
     const auto title = vbide::IsGroupFile(options.project) ? PathText(options.project.stem())
                                                             : sites.front().model.name;
-    switch (WriteSite(console, folder, title, sites, options.quiet)) {
+    const auto site = madeSite ? std::move(*madeSite) : MakeSite(title, sites);
+    switch (WriteSite(console, folder, site, options.quiet)) {
       case SiteOutcome::kWritten: break;
       case SiteOutcome::kGraphLeftOut: incomplete = true; break;
       case SiteOutcome::kFailed: failed = true; break;

@@ -5,15 +5,11 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "publish/output_file.h"
-#include "site/graphviz.h"
 
 namespace duzadediv6::cli {
 
-SiteOutcome WriteSite(Console& console, const std::filesystem::path& folder, std::u16string_view title,
-                      std::span<const site::SiteProject> projects, bool quiet) {
-  const auto site = site::BuildSite(title, projects, [](std::string_view dot) {
-    return site::RenderWithDot(dot);
-  });
+SiteOutcome WriteSite(Console& console, const std::filesystem::path& folder, const site::Site& site,
+                      bool quiet) {
   try {
     for (const auto& file : site.files)
       WriteOutputFile(common::fromUtf8((folder / common::toUtf8(file.name)).string()), file.bytes);

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
-#include <string_view>
 
 #include "console.h"
 #include "site/site.h"
@@ -17,10 +15,10 @@ enum class SiteOutcome {
   kFailed,        // a file could not be written
 };
 
-// Writes the files into folder, with the graph drawn by Graphviz's dot when
-// it is installed, and prints the start page's path. What went wrong goes
-// to the console, and so does a note that Graphviz is missing unless quiet.
-SiteOutcome WriteSite(Console& console, const std::filesystem::path& folder, std::u16string_view title,
-                      std::span<const site::SiteProject> projects, bool quiet);
+// Writes the site's files into folder and prints the start page's path.
+// What went wrong goes to the console, and so does a note that Graphviz is
+// missing unless quiet.
+SiteOutcome WriteSite(Console& console, const std::filesystem::path& folder, const site::Site& site,
+                      bool quiet);
 
 }  // namespace duzadediv6::cli

@@ -146,6 +146,25 @@ class Site(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertEqual(read(os.path.join(out, "dependencies.svg")).decode().strip(), svg)
 
+    def test_a_project_page_that_could_not_be_written_is_not_linked(self):
+        # The site is made while the pages are written, or after them with
+        # one thread; either way it learns of the failure before it is written.
+        sites = []
+        for jobs in ("1", "2"):
+            with self.subTest(jobs=jobs):
+                out = self.out(jobs)
+                os.makedirs(os.path.join(out, "Bookshelf_prj_doc.htm"))
+                code, stdout, err = self.run_tool("--quiet", "--jobs", jobs, "--out", out, EXAMPLE)
+                self.assertEqual(code, 3, err)
+                self.assertIn("a folder stands in the page's place", err)
+                self.assertEqual(stdout, os.path.join(out, "index.htm") + "\n")
+                start = read(os.path.join(out, "index.htm")).decode()
+                self.assertNotIn("Bookshelf_prj_doc.htm", start)
+                self.assertIn('href="CBook_cls_doc.htm"', start)
+                sites.append({name: read(os.path.join(out, name)) for name in pages.SITE_FILES
+                              if os.path.exists(os.path.join(out, name))})
+        self.assertEqual(sites[0], sites[1])
+
     def test_a_site_file_that_cannot_be_written_fails_the_run(self):
         out = self.out()
         os.makedirs(os.path.join(out, "index.htm"))
