@@ -126,18 +126,19 @@ void AddDeclarations(Component& component, const QmHeaderDef& h, const Declarati
         Constant{c.CName(), c.CValue(), c.CType(), c.CScope(), lines.FileLine(places.constants[i++])});
   i = 0;
   for (const auto& d : h.HDeclares()) {
-    auto signature = ParseSignature(d.ProcDef());
     Declare routine;
     routine.name = d.Name();
     routine.library = d.LibName();
     routine.alias = d.AliasName();
     routine.scope = d.Expose();
-    routine.kind = signature.keyword == u"Sub" ? u"sub" : u"function";
-    routine.returnType = std::move(signature.returnType);
-    routine.parameters = std::move(signature.parameters);
     if (outline) {
+      routine.kind = SignatureKeyword(d.ProcDef()) == u"Sub" ? u"sub" : u"function";
       routine.doc.descShort = d.DescShort();
     } else {
+      auto signature = ParseSignature(d.ProcDef());
+      routine.kind = signature.keyword == u"Sub" ? u"sub" : u"function";
+      routine.returnType = std::move(signature.returnType);
+      routine.parameters = std::move(signature.parameters);
       routine.definition = d.ProcDef();
       routine.doc = DocumentationOf(d, routine.parameters);
     }

@@ -50,7 +50,9 @@ TEST(ProjectDocument, WrittenInPiecesOnAnyNumberOfThreadsIsTheWholeDocument) {
       const auto breakdowns = engine.AllBreakdowns();
       const auto whole = ProjectJson(BuildProjectModel(*project, breakdowns, developer));
       const auto parsed = nlohmann::ordered_json::parse(whole);
-      if (developer) ASSERT_GT(parsed["project"]["components"].size(), 2u);
+      if (developer) {
+        ASSERT_GT(parsed["project"]["components"].size(), 2u);
+      }
       EXPECT_EQ(parsed.dump() + "\n", whole);
       for (const unsigned threads : {1u, 2u, 5u}) {
         std::string written;

@@ -50,11 +50,13 @@ struct Outline {
 // component as in the whole model but for its header, of which only the
 // short description, and its controls, of which only those that keepControl
 // wants (each with a parent where its container is among them); Declare
-// statements and procedures without definitions, lines or documentation
-// other than the short description, and procedures with parameters and a
-// result type only where takeApart accepts their definition. The
-// components are outlined on threads threads (the calling thread among
-// them), so outline's functions may be called on any of them at once.
+// statements without definitions, parameters, result type or
+// documentation other than the short description; procedures without
+// definitions, lines or documentation other than the short description,
+// with parameters and a result type only where takeApart accepts their
+// definition. The components are outlined on threads threads (the calling
+// thread among them), so outline's functions may be called on any of them
+// at once.
 Project BuildProjectOutline(const vbide::VBProject& project,
                             std::span<const std::shared_ptr<QmBreakDown>> breakdowns, bool developer,
                             const Outline& outline, unsigned threads = 1);
