@@ -7,6 +7,8 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "publish/qm_engine.h"
 #include "site/site.h"
