@@ -5,6 +5,7 @@
 #include <bitset>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "common/text.h"
@@ -140,15 +141,14 @@ Candidates CandidatesOf(const model::Component& component) {
   for (const auto& p : component.procedures)
     if (IsPrivate(p.scope) && p.category == u"general" && !IsObjectEventHandler(p.name))
       found.procedures.push_back(&p);
-  auto handled = [&](std::u16string_view variable) {
-    return std::any_of(component.procedures.begin(), component.procedures.end(),
-                       [&](const model::Procedure& p) {
-                         return p.category == u"eventSource" &&
-                                common::equalsIgnoreCase(p.owner, variable);
-                       });
-  };
+  // A declarations section may hold thousands of event sources: looked up, not scanned.
+  std::unordered_set<std::u16string_view, common::CaseInsensitiveHash, common::CaseInsensitiveEqual>
+      handled;
+  for (const auto& p : component.procedures)
+    if (p.category == u"eventSource") handled.insert(p.owner);
   for (const auto& v : component.variables)
-    if (IsPrivate(v.scope) && !(v.withEvents && handled(v.name))) found.variables.push_back(&v);
+    if (IsPrivate(v.scope) && !(v.withEvents && handled.contains(v.name)))
+      found.variables.push_back(&v);
   for (const auto& c : component.constants)
     if (IsPrivate(c.scope)) found.constants.push_back(&c);
   for (const auto& d : component.declares)

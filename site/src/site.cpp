@@ -1,9 +1,9 @@
 #include "site/site.h"
 
 #include <future>
-#include <system_error>
 
 #include "common/charset.h"
+#include "common/run_aside.h"
 #include "common/text.h"
 #include "component_pages.h"
 #include "dependencies.h"
@@ -48,13 +48,7 @@ Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
   // the pages that do not show the graph are made meanwhile, or before it
   // when no thread can be had.
   std::future<Rendering> drawing;
-  if (graph.nodes > 0) {
-    try {
-      drawing = std::async(std::launch::async, render, std::string_view(graph.dot));
-    } catch (const std::system_error&) {
-      drawing = std::async(std::launch::deferred, render, std::string_view(graph.dot));
-    }
-  }
+  if (graph.nodes > 0) drawing = common::RunAside([&] { return render(graph.dot); });
   const auto members = MemberIndex(projects);
   Site site;
   site.files.push_back({std::u16string(kStartPage), StartPage(title, projects, links, members.size())});

@@ -1,7 +1,6 @@
 #include "site_job.h"
 
-#include <system_error>
-
+#include "common/run_aside.h"
 #include "site/graphviz.h"
 #include "source/qm_globals.h"
 
@@ -21,19 +20,15 @@ SiteJob::Made MakeSiteParts(const vbide::VBProject& project, const BreakdownList
 
 void SiteJob::Start(std::shared_ptr<vbide::VBProject> project, BreakdownList breakdowns,
                     bool developer, unsigned threads, bool wholeSite) {
-  if (threads > 1) {
-    try {
-      made_ = std::async(std::launch::async, [=] {
-        CompilePatterns();  // this thread's own set, for the texts of the model
-        return MakeSiteParts(*project, breakdowns, developer, threads - 1, wholeSite);
-      });
-      return;
-    } catch (const std::system_error&) {
-      // Without a thread of its own the work is done in Finish.
-    }
+  if (threads <= 1) {
+    made_ = std::async(std::launch::deferred, [=] {
+      return MakeSiteParts(*project, breakdowns, developer, 1, wholeSite);
+    });
+    return;
   }
-  made_ = std::async(std::launch::deferred, [=] {
-    return MakeSiteParts(*project, breakdowns, developer, threads, wholeSite);
+  made_ = common::RunAside([=] {
+    CompilePatterns();  // this thread's own set, for the texts of the model
+    return MakeSiteParts(*project, breakdowns, developer, threads - 1, wholeSite);
   });
 }
 

@@ -59,8 +59,8 @@ inline constexpr std::u16string_view kStartPage = u"index.htm";
 
 // The site of the projects, titled title (the project's or the group's
 // name). A graph that cannot be drawn leaves dependencies.svg out; its page
-// says why. render runs on a thread of its own while the start page and
-// the index data are made.
+// says why. render runs on a thread of its own while the member index, the
+// start page and the index data are made.
 Site BuildSite(std::u16string_view title, std::span<const SiteProject> projects,
                const GraphRenderer& render);
 
