@@ -20,6 +20,7 @@
 #include "document_command.h"
 #include "document_options.h"
 #include "exit_status.h"
+#include "large_pages.h"
 #include "publish/unfinished_pages.h"
 
 #ifndef DUZADEDIV6_VERSION
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   };
   if (const auto status = commandLine.Parse({argv + 1, argv + argc})) return *status;
 
+  duzadediv6::RestartWithLargePages(argv);
   HandleInterruptions();
   try {
     for (const auto& [command, run] : commands)

@@ -22,6 +22,15 @@ SITE = os.path.join(FIXTURES, "site", "Site.vbp")
 GROUP = os.path.join(FIXTURES, "group", "Shelves.vbg")
 PATHS = os.path.join(FIXTURES, "realworld", "\u590d\u4ef6 \u041f\u0440\u043e\u0435\u043a\u0442", "Paths.vbp")
 HAS_DOT = shutil.which("dot") is not None
+SANITIZED = os.environ.get("DUZ_SANITIZED") == "1"
+
+
+def huge_pages_offered():
+    try:
+        with open("/sys/kernel/mm/transparent_hugepage/enabled") as f:
+            return "[never]" not in f.read()
+    except OSError:
+        return False
 
 
 def read(path):
@@ -172,6 +181,35 @@ class Site(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("index.htm", err)
         self.assertEqual(stdout, os.path.join(out, "Bookshelf_prj_doc.htm") + "\n")
+
+    def test_programs_the_run_starts_see_the_users_environment(self):
+        # The run starts itself again with the allocator on huge pages; dot,
+        # which it starts, must get the environment the user gave the run.
+        script = ('env > "$0.env"\n'
+                  'tr "\\0" "\\n" < /proc/$PPID/environ > "$0.run-env"\n'
+                  'cat >/dev/null\necho \'<svg xmlns="http://www.w3.org/2000/svg"></svg>\'\n')
+        marker = "DUZADEDIV6_TUNABLES_WERE="
+        for tunables, restarts in ((None, True), ("", True),
+                                   ("glibc.malloc.tcache_count=7", True),
+                                   ("glibc.malloc.hugetlb=0", False)):
+            with self.subTest(tunables=tunables):
+                env = self.fake_dot(script)
+                env.pop("GLIBC_TUNABLES", None)
+                if tunables is not None:
+                    env["GLIBC_TUNABLES"] = tunables
+                out = self.out(str(tunables))
+                code, _, err = self.run_tool("--quiet", "--out", out, EXAMPLE, env=env)
+                self.assertEqual(code, 0, err)
+                dot = os.path.join(self.tmp, "bin", "dot")
+                seen = read(dot + ".env").decode().splitlines()
+                run = read(dot + ".run-env").decode().splitlines()
+                self.assertEqual([line for line in seen if line.startswith("GLIBC_TUNABLES=")],
+                                 [] if tunables is None else ["GLIBC_TUNABLES=" + tunables])
+                self.assertFalse([line for line in seen if line.startswith(marker)])
+                if restarts and not SANITIZED and huge_pages_offered():
+                    self.assertTrue([line for line in run if line.startswith(marker)], run)
+                if not restarts:
+                    self.assertFalse([line for line in run if line.startswith(marker)], run)
 
 
 if __name__ == "__main__":
