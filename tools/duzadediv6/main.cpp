@@ -54,6 +54,7 @@ void HandleInterruptions() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  duzadediv6::RestartWithLargePages(argv);
   commandline::CommandLine commandLine("duzadediv6", DUZADEDIV6_VERSION);
   DocumentOptions document;
   CheckCommandOptions check;
@@ -68,7 +69,6 @@ int main(int argc, char** argv) {
   };
   if (const auto status = commandLine.Parse({argv + 1, argv + argc})) return *status;
 
-  duzadediv6::RestartWithLargePages(argv);
   HandleInterruptions();
   try {
     for (const auto& [command, run] : commands)
