@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
@@ -64,8 +66,12 @@ void RestartWithLargePages(char** argv) {
   // The user's own tunables come last, so that theirs are the ones that hold.
   std::string wanted(kChoice);
   if (tunables && *tunables) wanted.append(":").append(tunables);
-  if (::setenv(kWas, was.c_str(), 1) != 0) return;
-  if (::setenv(kTunables, wanted.c_str(), 1) == 0) ::execv("/proc/self/exe", argv);
+  // Started by its own path rather than /proc/self/exe, so that the process
+  // keeps its name (ps, top).
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || ::setenv(kWas, was.c_str(), 1) != 0) return;
+  if (::setenv(kTunables, wanted.c_str(), 1) == 0) ::execv(program.c_str(), argv);
   // Not started again: the run goes on as it is.
   PutTunablesBack(was.c_str());
 }
