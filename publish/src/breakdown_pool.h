@@ -11,22 +11,23 @@
 // component still being built breaks later ones down meanwhile.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "source/qm_break_down.h"
 #include "vbide/component.h"
+#include "work_ahead.h"
 
 namespace duzadediv6 {
+
+// Compiles the calling helper thread's pattern set; false when that fails,
+// and the helper then leaves its share of the work to the engine's thread.
+bool PrepareHelperPatterns() noexcept;
 
 class BreakdownPool {
  public:
@@ -40,8 +41,6 @@ class BreakdownPool {
   // Breakdowns with the Developer flag developer, on helpers more threads.
   BreakdownPool(std::vector<std::shared_ptr<vbide::VBComponent>> components, bool developer,
                 unsigned helpers);
-  // Stops the helpers; breakdowns not taken are dropped.
-  ~BreakdownPool();
   BreakdownPool(const BreakdownPool&) = delete;
   BreakdownPool& operator=(const BreakdownPool&) = delete;
 
@@ -52,26 +51,13 @@ class BreakdownPool {
   std::optional<Extraction> Take(const vbide::VBComponent& component, bool developer);
 
  private:
-  enum class State { Waiting, Running, Done, Taken };
-  struct Job {
-    std::shared_ptr<vbide::VBComponent> component;
-    State state = State::Waiting;
-    Extraction extraction;
-  };
-
-  void Help();
-  // Claims the next waiting job and builds it; false when none is left.
-  bool BuildNext();
   Extraction Build(const std::shared_ptr<vbide::VBComponent>& component) const;
 
   const bool developer_;
-  std::vector<Job> jobs_;
+  std::vector<std::shared_ptr<vbide::VBComponent>> components_;
   std::unordered_map<const vbide::VBComponent*, std::size_t> indexOf_;
-  std::size_t next_ = 0;  // no job before it is waiting
-  bool stopping_ = false;
-  std::mutex mutex_;
-  std::condition_variable done_;
-  std::vector<std::thread> helpers_;
+  // Last: its helpers stop before the components go.
+  std::optional<WorkAhead<Extraction>> work_;
 };
 
 }  // namespace duzadediv6

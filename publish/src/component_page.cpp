@@ -1,4 +1,5 @@
 #include "engine_groups.h"
+#include "made_page.h"
 #include "publish/component_type_name.h"
 #include "publish/html_text.h"
 #include "publish/method_sections.h"
@@ -9,24 +10,39 @@
 
 namespace duzadediv6 {
 
-void QmEngine::WriteComponentPage(const std::shared_ptr<QmBreakDown>& breakdown,
-                                  const Group& group) {
-  const auto& component = *breakdown->Component();
-  const auto name = component.Name();
-  QmHTML writer;
-  writer.base(publishPath_);
-  writer.Name(PageFileName(name, group.prefix));
-  writer.StandardOpen(std::u16string(group.label) + u" " + name);
-  WritePageHeader(component, writer, breakdown->Header().DescShort());
-  IncludeModuleInfo(*breakdown, writer);
-  IncludeVariableSummary(*breakdown, writer);
-  IncludeMethodDefs(*breakdown, writer);
-  if (developerDocs_) IncludeExternSummary(*breakdown, writer);
-  IncludeMethodDetails(*breakdown, writer);
-  writer.AddComment(u"Created using Duzadediv, The Visual Basic Documentation generator.");
-  if (developerDocs_) IncludeConstantSummary(*breakdown, writer);
-  if (!footerHTML_.empty()) writer.AddText(footerHTML_);
-  writer.StandardClose();
+QmEngine::MadePage QmEngine::MakeComponentPage(const QmBreakDown& breakdown,
+                                               const Group& group) const {
+  MadePage page;
+  try {
+    const auto& component = *breakdown.Component();
+    const auto name = component.Name();
+    QmHTML writer;
+    writer.handedOver_ = &page.files;
+    writer.base(publishPath_);
+    writer.Name(PageFileName(name, group.prefix));
+    writer.StandardOpen(std::u16string(group.label) + u" " + name);
+    WritePageHeader(component, writer, breakdown.Header().DescShort());
+    IncludeModuleInfo(breakdown, writer);
+    IncludeVariableSummary(breakdown, writer);
+    IncludeMethodDefs(breakdown, writer);
+    if (developerDocs_) IncludeExternSummary(breakdown, writer);
+    IncludeMethodDetails(breakdown, writer);
+    writer.AddComment(u"Created using Duzadediv, The Visual Basic Documentation generator.");
+    if (developerDocs_) IncludeConstantSummary(breakdown, writer);
+    if (!footerHTML_.empty()) writer.AddText(footerHTML_);
+    writer.StandardClose();
+  } catch (...) {
+    page.error = std::current_exception();
+  }
+  return page;
+}
+
+void QmEngine::WriteMadePage(MadePage page) {
+  for (auto& file : page.files) {
+    file->Open();
+    file->Close();
+  }
+  if (page.error) std::rethrow_exception(page.error);
 }
 
 void QmEngine::WritePageHeader(const vbide::VBComponent& component, QmHTML& writer,

@@ -29,7 +29,12 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-PageFile::PageFile(std::u16string path) : path_(std::move(path)), native_(common::toUtf8(path_)) {
+PageFile::PageFile(std::u16string path) : PageFile(std::move(path), Later{}) { Open(); }
+
+PageFile::PageFile(std::u16string path, Later)
+    : path_(std::move(path)), native_(common::toUtf8(path_)) {}
+
+void PageFile::Open() {
   CheckPagePlace();
   CreateTemporary();
 }

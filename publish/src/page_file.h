@@ -19,6 +19,11 @@ class PageFile {
   // Checks the page's place and creates the temporary file; raises 76, 70,
   // 52 or 75. A link standing in the page's place is refused, not followed.
   explicit PageFile(std::u16string path);
+  // A page whose bytes are gathered first and whose place is checked and
+  // temporary file created later, by Open: a page made on one thread and
+  // written on another.
+  struct Later {};
+  PageFile(std::u16string path, Later);
   ~PageFile();
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
@@ -33,6 +38,8 @@ class PageFile {
   // Writes the page and puts it in place; raises when that fails (61 for a
   // full disk, 57 for a device error).
   void Close();
+  // What the first constructor does, for a page made Later; raises as it.
+  void Open();
 
  private:
   void CheckPagePlace() const;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "breakdown_pool.h"
 #include "engine_groups.h"
+#include "made_page.h"
 #include "publish/page_name.h"
 #include "source/qm_globals.h"
 #include "vbide/constants.h"
+#include "work_ahead.h"
 
 namespace duzadediv6 {
 
@@ -28,6 +31,10 @@ class RunningMark {
 };
 
 constexpr std::u16string_view kInitializing = u"Initializing Duzadediv...";
+
+// How far the helper threads may make pages ahead of the one written: pages
+// made and not yet written hold their whole text in memory.
+constexpr std::size_t kPagesAhead = 16;
 
 }  // namespace
 
@@ -239,12 +246,26 @@ std::vector<std::u16string> QmEngine::PageNames() const {
 void QmEngine::CreateHTML() {
   const bool inRun = isRunning_;
   if (!inRun) StateChanged(0, std::u16string(kInitializing));
+  // The pages in the order in which they are written; helper threads make
+  // them ahead of this one, which writes each in turn.
+  std::vector<std::pair<const QmBreakDown*, const Group*>> pages;
+  for (const auto& group : Groups())
+    for (const auto& breakdown : ListOf(group)) pages.emplace_back(breakdown.get(), &group);
+  const auto make = [&](std::size_t page) {
+    return MakeComponentPage(*pages[page].first, *pages[page].second);
+  };
+  std::optional<WorkAhead<MadePage>> ahead;
+  if (threads_ > 1)
+    ahead.emplace(pages.size(), make, threads_ - 1, PrepareHelperPatterns, kPagesAhead);
+  std::size_t next = 0;
   for (const auto& group : Groups()) {
     const auto& list = ListOf(group);
     if (list.empty()) continue;
     StateChanged(2, u"Documenting " + std::u16string(group.name));
-    for (const auto& breakdown : list) WriteComponentPage(breakdown, group);
+    for (std::size_t end = next + list.size(); next < end; ++next)
+      WriteMadePage(ahead ? std::move(*ahead->Take(next)) : make(next));
   }
+  ahead.reset();
   WriteProjectPage();
   if (!inRun) StateChanged(4, u"");
 }

@@ -63,7 +63,8 @@ bool QmHTML::DocOpen() {
   if (auto problem = PageNameProblem(name_); !problem.empty())
     common::raise(common::vb::kBadFileName, kErrorSource,
                   u"Bad file name or number: the page name \"" + name_ + u"\" " + problem);
-  file_ = std::make_unique<PageFile>(fqName_);
+  file_ = handedOver_ ? std::make_unique<PageFile>(fqName_, PageFile::Later{})
+                      : std::make_unique<PageFile>(fqName_);
   AddText(u"<html>");
   return false;
 }
@@ -71,7 +72,10 @@ bool QmHTML::DocOpen() {
 void QmHTML::DocClose() {
   AddText(u"</html>");
   auto file = std::move(file_);
-  file->Close();
+  if (handedOver_)
+    handedOver_->push_back(std::move(file));
+  else
+    file->Close();
 }
 
 void QmHTML::HdrOpen() {

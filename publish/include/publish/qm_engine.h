@@ -137,7 +137,12 @@ class QmEngine {
   void CheckPageName(const std::u16string& pageName, std::u16string_view what) const;
   bool AcceptsComponentPage(const vbide::VBComponent& component, const Group& group) const;
 
-  void WriteComponentPage(const std::shared_ptr<QmBreakDown>& breakdown, const Group& group);
+  // A page made in memory, to be written on the engine's thread.
+  struct MadePage;
+  // Safe to call on several threads at once: reads the run's settings and
+  // the breakdown only.
+  MadePage MakeComponentPage(const QmBreakDown& breakdown, const Group& group) const;
+  static void WriteMadePage(MadePage page);
   void WritePageHeader(const vbide::VBComponent& component, QmHTML& writer,
                        const std::u16string& description) const;
   void WriteProjectPage();

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/variant.h"
 
@@ -113,6 +114,11 @@ class QmHTML {
   std::int16_t Level() const noexcept { return level_; }
 
  private:
+  // The engine makes pages on helper threads and writes them on its own: it
+  // has the pages it makes handed over on DocClose instead of written.
+  friend class QmEngine;
+  std::vector<std::unique_ptr<PageFile>>* handedOver_ = nullptr;
+
   void WriteLine(std::u16string_view txt);
   static bool UseIndent(const common::Variant& useIndent);
 

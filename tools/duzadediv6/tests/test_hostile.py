@@ -257,13 +257,20 @@ class UnwritableOutput(HostileRun):
         self.assertEqual(os.listdir(self.out), [])
 
     def test_a_failed_run_keeps_the_pages_it_did_not_replace(self):
-        source = self.path("src")
+        # With more than one thread the pages are made ahead of the one being
+        # written; none after the failing one may be written all the same.
+        for jobs in ("1", "3"):
+            with self.subTest(jobs=jobs):
+                self.out = self.path("out" + jobs)
+                self.fail_a_run_midway(self.path("src" + jobs), "--jobs", jobs)
+
+    def fail_a_run_midway(self, source, *options):
         shutil.copytree(EXAMPLE, source)
         project = os.path.join(source, "Bookshelf.vbp")
-        self.assertEqual(self.document(project)[0], 0)
+        self.assertEqual(self.document(project, *options)[0], 0)
         old = {name: read(os.path.join(self.out, name)) for name in os.listdir(self.out)}
         # A link now stands where the class page goes, and the sources changed.
-        outside = self.path("outside.txt")
+        outside = source + "-outside.txt"
         write(outside, b"not a page")
         link = os.path.join(self.out, "CBook_cls_doc.htm")
         os.remove(link)
@@ -272,7 +279,7 @@ class UnwritableOutput(HostileRun):
             if name.endswith((".bas", ".cls", ".frm", ".ctl", ".pag", ".dob")):
                 with open(os.path.join(source, name), "ab") as f:
                     f.write(b"Public Sub Added()\r\nEnd Sub\r\n")
-        code, stdout, err = self.document(project)
+        code, stdout, err = self.document(project, *options)
         self.assertEqual((code, stdout), (1, ""))
         self.assertIn(f"(a link stands in the page's place): {link}", err)
         self.assertIn("the run stopped at the page CBook_cls_doc.htm; these pages were not "
