@@ -61,6 +61,7 @@ void Regex::Pattern(std::u16string_view expression) {
 }
 
 bool Regex::MatchAt(std::int32_t position) {
+  const SubjectVersionScope scope(version_);
   const std::int32_t length = SubjectLength();
   frame_.RxMaxLen = length - position + 1;
   frame_.RxOffset = position;
@@ -72,7 +73,7 @@ bool Regex::MatchAt(std::int32_t position) {
 }
 
 void Regex::TextChanged() {
-  NewSubjectVersion();
+  version_ = NewSubjectVersion();
   requiredKnown_ = false;
 }
 
@@ -160,6 +161,7 @@ std::int32_t Regex::AfterFailure(std::int32_t i) {
 }
 
 bool Regex::SearchFrom(std::int32_t first) {
+  const SubjectVersionScope scope(version_);
   const std::int32_t length = SubjectLength();
   for (std::int32_t i = NextCandidate(first); i <= length + 1; i = NextCandidate(AfterFailure(i))) {
     if (MatchAt(i)) {

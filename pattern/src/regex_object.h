@@ -6,6 +6,7 @@
 #include "atom.h"
 #include "duvidiv/rx_regex.h"
 #include "optimizer.h"
+#include "subject_key.h"
 
 namespace duvidiv {
 
@@ -67,6 +68,8 @@ class Regex final : public rxRegex {
   // Joins what substitutions have done into text_ again.
   void Materialize();
 
+  // The version of the text; see subject_key.h.
+  std::uint64_t version_ = NewSubjectVersion();
   std::u16string pattern_;
   AtomPtr root_;
   StartInfo start_;

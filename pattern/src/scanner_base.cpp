@@ -38,6 +38,7 @@ void rxScannerBase::PopState() {
 }
 
 bool rxScannerBase::GetToken(std::int16_t& type, std::u16string& value) {
+  const SubjectVersionScope scope(version_);
   type = 0;
   value.clear();
   for (;;) {
@@ -73,13 +74,13 @@ void rxScannerBase::UnGetToken(std::u16string_view token) {
   }
   input_ = std::u16string(token) + input_.substr(pos_);
   pos_ = 0;
-  NewSubjectVersion();
+  version_ = NewSubjectVersion();
 }
 
 void rxScannerBase::ScanInput(std::u16string_view text) {
   input_.assign(text);
   pos_ = 0;
-  NewSubjectVersion();
+  version_ = NewSubjectVersion();
 }
 
 }  // namespace duvidiv

@@ -7,6 +7,7 @@
 
 #include "alternation.h"
 #include "common/keyed_collection.h"
+#include "subject_key.h"
 
 namespace duvidiv {
 
@@ -42,6 +43,7 @@ class rxScannerBase {
   // The remaining input is input_ from pos_ on: tokens are cut by moving pos_.
   std::u16string input_;
   std::size_t pos_ = 0;
+  std::uint64_t version_ = NewSubjectVersion();  // of the input; see subject_key.h
   FramePtr frame_;
 };
 

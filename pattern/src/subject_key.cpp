@@ -13,7 +13,22 @@ bool InitialFastPaths() {
   return !(reference && *reference && *reference != '0');
 }
 std::atomic<bool> gFastPaths{InitialFastPaths()};
+
+// Each thread takes versions from a block of its own, so that new versions
+// cost no shared write but one per block.
+constexpr std::uint64_t kVersionBlock = 1 << 16;
+std::atomic<std::uint64_t> gNextBlock{detail::kSharedVersion + 1};
 }  // namespace
+
+std::uint64_t NewSubjectVersion() noexcept {
+  thread_local std::uint64_t next = 0;
+  thread_local std::uint64_t end = 0;
+  if (next == end) {
+    next = gNextBlock.fetch_add(kVersionBlock, std::memory_order_relaxed);
+    end = next + kVersionBlock;
+  }
+  return next++;
+}
 
 bool FastPathsEnabled() noexcept { return gFastPaths.load(std::memory_order_relaxed); }
 void SetFastPaths(bool enabled) noexcept { gFastPaths.store(enabled, std::memory_order_relaxed); }

@@ -1,12 +1,19 @@
 // Identifies a subject text while it stays unchanged, so that atoms can keep
 // what they learnt about it (runs of matching characters, repetitions) from
-// one match request to the next. Drivers that change a text in place, or
-// reuse its storage for another text, call NewSubjectVersion.
+// one match request to the next.
+//
+// A driver that owns its text (a regex object, a scanner) gives it a new
+// version, never given before on any thread, whenever it changes the text in
+// place or reuses its storage, and makes that version current on its thread
+// while its atoms run (SubjectVersionScope). Threads thus never disturb what
+// each other's atoms learnt. Atoms run outside any driver see the shared
+// version, which no driver changes.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "common/codepage.h"
 
@@ -21,15 +28,31 @@ struct SubjectKey {
 };
 
 namespace detail {
-inline std::atomic<std::uint64_t> subjectVersion{1};
+// The version of atoms run outside any driver.
+constexpr std::uint64_t kSharedVersion = 1;
+// The version made current by the innermost driver on this thread, or 0.
+inline thread_local std::uint64_t currentVersion = 0;
 }  // namespace detail
 
 inline std::uint64_t CurrentSubjectVersion() noexcept {
-  return detail::subjectVersion.load(std::memory_order_relaxed);
+  return detail::currentVersion != 0 ? detail::currentVersion : detail::kSharedVersion;
 }
-inline void NewSubjectVersion() noexcept {
-  detail::subjectVersion.fetch_add(1, std::memory_order_relaxed);
-}
+
+// A version that no thread was given before; above the shared one.
+std::uint64_t NewSubjectVersion() noexcept;
+
+// Makes a driver's version current on this thread for the scope's lifetime.
+class SubjectVersionScope {
+ public:
+  explicit SubjectVersionScope(std::uint64_t version) noexcept
+      : outer_(std::exchange(detail::currentVersion, version)) {}
+  ~SubjectVersionScope() { detail::currentVersion = outer_; }
+  SubjectVersionScope(const SubjectVersionScope&) = delete;
+  SubjectVersionScope& operator=(const SubjectVersionScope&) = delete;
+
+ private:
+  std::uint64_t outer_;
+};
 
 inline SubjectKey KeyOf(std::u16string_view S) noexcept {
   return {S.data(), S.size(), CurrentSubjectVersion(),

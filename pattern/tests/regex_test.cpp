@@ -3,6 +3,8 @@
 #include "common/text.h"
 #include "duvidiv/duvidiv.h"
 
+#include <thread>
+
 namespace duvidiv {
 namespace {
 
@@ -189,6 +191,29 @@ TEST(Regex, FastPathsFindWhatThePlainAlgorithmFinds) {
     const auto plain = MatchLog(c.pattern, c.subject);
     UseFastPaths(true);
     EXPECT_EQ(MatchLog(c.pattern, c.subject), plain) << common::toUtf8(c.pattern);
+  }
+}
+
+TEST(Regex, WhatAtomsLearnHoldsForOneTextOnOneObjectWhateverTheThread) {
+  // Texts of one length go into the same storage of the object, so only
+  // their versions tell them apart; the object moves between threads, and
+  // other threads search meanwhile with objects of their own.
+  const std::u16string_view pattern = u"[ \\t]*\"As\"[ \\t]+|([^@]|\"@@\")+";
+  const std::u16string_view texts[] = {u"Dim a As Long @@", u"Dim  As  b As @c", u"x@@y As As z  @@"};
+  std::vector<std::vector<Match>> expected;
+  for (const auto text : texts) expected.push_back(AllMatches(*Compiled(pattern), text));
+  const auto moving = Compiled(pattern);
+  for (int round = 0; round < 30; ++round) {
+    const auto which = static_cast<std::size_t>(round) % std::size(texts);
+    std::vector<Match> found;
+    std::thread mover([&] { found = AllMatches(*moving, texts[which]); });
+    std::thread other([&] {
+      const auto own = Compiled(pattern);
+      for (const auto text : texts) AllMatches(*own, text);
+    });
+    mover.join();
+    other.join();
+    EXPECT_EQ(found, expected[which]) << "round " << round;
   }
 }
 
