@@ -31,7 +31,9 @@ namespace detail {
 // The version of atoms run outside any driver.
 constexpr std::uint64_t kSharedVersion = 1;
 // The version made current by the innermost driver on this thread, or 0.
-inline thread_local std::uint64_t currentVersion = 0;
+// Read at every cached step of a match: the initial-exec model reads it
+// straight from the thread's block instead of through a call.
+[[gnu::tls_model("initial-exec")]] inline thread_local std::uint64_t currentVersion = 0;
 }  // namespace detail
 
 inline std::uint64_t CurrentSubjectVersion() noexcept {
