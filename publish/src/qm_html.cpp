@@ -5,6 +5,10 @@
 #include <limits>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/charset.h"
 #include "common/codepage.h"
 #include "common/error.h"
@@ -42,6 +46,23 @@ std::size_t AppendCharacterReference(std::u16string_view text, std::string& out)
   }
   out += "&#" + std::to_string(static_cast<std::uint32_t>(code)) + ";";
   return taken;
+}
+
+// The characters below 0x80 at the start of text, which are their own bytes,
+// copied to out eight at a time; how many were copied.
+std::size_t CopyAscii(std::u16string_view text, char* out) noexcept {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 8 <= text.size(); i += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, nonAscii), zero)) != 0xFFFF) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(units, units));
+  }
+#endif
+  for (; i < text.size() && text[i] < 0x80; ++i) out[i] = static_cast<char>(text[i]);
+  return i;
 }
 
 std::u16string WithAttributes(std::u16string_view element, const common::Variant& tagEtc) {
@@ -220,7 +241,8 @@ void QmHTML::WriteLine(std::u16string_view txt) {
   line_.resize(level + txt.size() + 2);
   std::fill_n(line_.begin(), level, '\t');
   char* out = line_.data() + level;
-  std::size_t i = 0;
+  std::size_t i = CopyAscii(txt, out);
+  out += i;
   for (; i < txt.size(); ++i) {
     const char16_t c = txt[i];
     const auto byte = bytes[c];

@@ -27,7 +27,8 @@ class CodePage {
 
   char16_t toChar(std::uint8_t byte) const noexcept { return toChar_[byte]; }
   std::uint8_t toByte(char16_t c) const noexcept { return toByte_[c]; }
-  // The byte of every 16-bit character, indexed by the character.
+  // The byte of every 16-bit character, indexed by the character. Every
+  // character below 0x80 is its own byte, in every code page.
   const std::uint8_t* byteTable() const noexcept { return toByte_.get(); }
 
   std::u16string decode(std::string_view bytes) const;
