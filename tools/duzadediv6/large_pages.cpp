@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
@@ -29,8 +31,13 @@ constexpr const char* kTunables = "GLIBC_TUNABLES";
 constexpr std::string_view kHugePages = "glibc.malloc.hugetlb";
 // Huge pages, and each heap grown by 64 MB at a time (committed only as it
 // is touched): a helper thread's heap, grown in small steps, would otherwise
-// take its growth in small pages.
-constexpr std::string_view kChoice = "glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864";
+// take its growth in small pages. A heap holds whole huge pages, so the
+// threads share one heap per processor rather than having one each.
+std::string Choice() {
+  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+  return "glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864:glibc.malloc.arena_max=" +
+         std::to_string(processors);
+}
 // Set in the program started again: "-" when GLIBC_TUNABLES was unset,
 // otherwise "=" and its value.
 constexpr const char* kWas = "DUZADEDIV6_TUNABLES_WERE";
@@ -64,7 +71,7 @@ void RestartWithLargePages(char** argv) {
   std::string was = "-";
   if (tunables) was.assign("=").append(tunables);
   // The user's own tunables come last, so that theirs are the ones that hold.
-  std::string wanted(kChoice);
+  std::string wanted = Choice();
   if (tunables && *tunables) wanted.append(":").append(tunables);
   // Started by its own path rather than /proc/self/exe, so that the process
   // keeps its name (ps, top).
