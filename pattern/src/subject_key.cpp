@@ -18,16 +18,17 @@ std::atomic<bool> gFastPaths{InitialFastPaths()};
 // cost no shared write but one per block.
 constexpr std::uint64_t kVersionBlock = 1 << 16;
 std::atomic<std::uint64_t> gNextBlock{detail::kSharedVersion + 1};
+// This thread's block: the next version and the end of the block.
+[[gnu::tls_model("initial-exec")]] thread_local std::uint64_t blockNext = 0;
+[[gnu::tls_model("initial-exec")]] thread_local std::uint64_t blockEnd = 0;
 }  // namespace
 
 std::uint64_t NewSubjectVersion() noexcept {
-  thread_local std::uint64_t next = 0;
-  thread_local std::uint64_t end = 0;
-  if (next == end) {
-    next = gNextBlock.fetch_add(kVersionBlock, std::memory_order_relaxed);
-    end = next + kVersionBlock;
+  if (blockNext == blockEnd) {
+    blockNext = gNextBlock.fetch_add(kVersionBlock, std::memory_order_relaxed);
+    blockEnd = blockNext + kVersionBlock;
   }
-  return next++;
+  return blockNext++;
 }
 
 bool FastPathsEnabled() noexcept { return gFastPaths.load(std::memory_order_relaxed); }
