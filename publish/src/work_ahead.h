@@ -17,6 +17,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -36,7 +37,11 @@ class WorkAhead {
       : pieces_(count), work_(std::move(work)), prepare_(std::move(prepare)), limit_(limit) {
     helpers = static_cast<unsigned>(std::min<std::size_t>(helpers, count));
     helpers_.reserve(helpers);
-    for (unsigned i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
+    try {
+      for (unsigned i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
+    } catch (const std::system_error&) {
+      // Fewer helpers, or none, do the same pieces.
+    }
   }
 
   // Stops the helpers once their current pieces are done; results not taken
