@@ -61,7 +61,6 @@ void Regex::Pattern(std::u16string_view expression) {
 }
 
 bool Regex::MatchAt(std::int32_t position) {
-  const SubjectVersionScope scope(version_);
   const std::int32_t length = SubjectLength();
   frame_.RxMaxLen = length - position + 1;
   frame_.RxOffset = position;
@@ -244,6 +243,7 @@ bool Regex::FindImmediate(std::u16string_view s) {
   SetText(s);
   ResetMatch();
   if (length_ == 0) return false;
+  const SubjectVersionScope scope(version_);
   if (MatchAt(1)) return true;
   frame_.RxOffset = 0;
   return false;

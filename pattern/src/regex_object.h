@@ -43,7 +43,8 @@ class Regex final : public rxRegex {
   std::u16string_view Subject() const { return std::u16string_view(text_).substr(tail_ - margin_); }
   std::int32_t Base() const { return static_cast<std::int32_t>(done_.size() - margin_); }
   std::int32_t SubjectLength() const { return length_ - Base(); }
-  // Tries the root at one position of Subject() with the window reaching to the end.
+  // Tries the root at one position of Subject() with the window reaching to
+  // the end; the caller makes the text's version current.
   bool MatchAt(std::int32_t position);
   // Tries every position of Subject() from first to just past the end; false
   // when none matches.

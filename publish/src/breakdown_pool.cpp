@@ -22,7 +22,7 @@ BreakdownPool::BreakdownPool(std::vector<std::shared_ptr<vbide::VBComponent>> co
     components_.push_back(std::move(component));
   }
   work_.emplace(
-      components_.size(), [this](std::size_t piece) { return Build(components_[piece]); },
+      components_.size(), [this](std::size_t piece, unsigned) { return Build(components_[piece]); },
       helpers, PrepareHelperPatterns);
 }
 

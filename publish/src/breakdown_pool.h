@@ -19,9 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/work_ahead.h"
 #include "source/qm_break_down.h"
 #include "vbide/component.h"
-#include "work_ahead.h"
 
 namespace duzadediv6 {
 
@@ -57,7 +57,7 @@ class BreakdownPool {
   std::vector<std::shared_ptr<vbide::VBComponent>> components_;
   std::unordered_map<const vbide::VBComponent*, std::size_t> indexOf_;
   // Last: its helpers stop before the components go.
-  std::optional<WorkAhead<Extraction>> work_;
+  std::optional<common::WorkAhead<Extraction>> work_;
 };
 
 }  // namespace duzadediv6

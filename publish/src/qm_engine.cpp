@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "breakdown_pool.h"
+#include "common/work_ahead.h"
 #include "engine_groups.h"
 #include "made_page.h"
 #include "publish/page_name.h"
 #include "source/qm_globals.h"
 #include "vbide/constants.h"
-#include "work_ahead.h"
 
 namespace duzadediv6 {
 
@@ -251,10 +251,10 @@ void QmEngine::CreateHTML() {
   std::vector<std::pair<const QmBreakDown*, const Group*>> pages;
   for (const auto& group : Groups())
     for (const auto& breakdown : ListOf(group)) pages.emplace_back(breakdown.get(), &group);
-  const auto make = [&](std::size_t page) {
+  const auto make = [&](std::size_t page, unsigned) {
     return MakeComponentPage(*pages[page].first, *pages[page].second);
   };
-  std::optional<WorkAhead<MadePage>> ahead;
+  std::optional<common::WorkAhead<MadePage>> ahead;
   if (threads_ > 1)
     ahead.emplace(pages.size(), make, threads_ - 1, PrepareHelperPatterns, kPagesAhead);
   std::size_t next = 0;
@@ -263,7 +263,7 @@ void QmEngine::CreateHTML() {
     if (list.empty()) continue;
     StateChanged(2, u"Documenting " + std::u16string(group.name));
     for (std::size_t end = next + list.size(); next < end; ++next)
-      WriteMadePage(ahead ? std::move(*ahead->Take(next)) : make(next));
+      WriteMadePage(ahead ? std::move(*ahead->Take(next)) : make(next, 0));
   }
   ahead.reset();
   WriteProjectPage();

@@ -1,11 +1,11 @@
-#include "../src/work_ahead.h"
+#include "common/work_ahead.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <string>
 
-namespace duzadediv6 {
+namespace common {
 namespace {
 
 TEST(WorkAhead, EveryPieceIsDoneOnceAndTakenOnce) {
@@ -17,7 +17,7 @@ TEST(WorkAhead, EveryPieceIsDoneOnceAndTakenOnce) {
       {
         WorkAhead<std::string> ahead(
             kCount,
-            [&](std::size_t piece) {
+            [&](std::size_t piece, unsigned) {
               ++done[piece];
               return std::to_string(piece * piece);
             },
@@ -40,7 +40,7 @@ TEST(WorkAhead, HelpersStayWithinTheLimitOfTheFirstPieceNotTaken) {
   std::atomic<bool> beyond{false};
   WorkAhead<std::size_t> ahead(
       kCount,
-      [&](std::size_t piece) {
+      [&](std::size_t piece, unsigned) {
         // The first piece not taken may already be taken but not yet
         // counted here, so a piece may start kLimit after the one counted.
         if (piece > taken + kLimit) beyond = true;
@@ -56,7 +56,7 @@ TEST(WorkAhead, HelpersStayWithinTheLimitOfTheFirstPieceNotTaken) {
 
 TEST(WorkAhead, PiecesTakenOutOfOrderOrNotAtAll) {
   WorkAhead<int> ahead(
-      10, [](std::size_t piece) { return static_cast<int>(piece) + 1; }, 2);
+      10, [](std::size_t piece, unsigned) { return static_cast<int>(piece) + 1; }, 2);
   EXPECT_EQ(ahead.Take(7), 8);
   EXPECT_EQ(ahead.Take(2), 3);
   // The rest are dropped with the object, whoever is working on them.
@@ -64,9 +64,9 @@ TEST(WorkAhead, PiecesTakenOutOfOrderOrNotAtAll) {
 
 TEST(WorkAhead, HelpersThatCannotPrepareLeaveTheWorkToTheTakingThread) {
   WorkAhead<std::size_t> ahead(
-      5, [](std::size_t piece) { return piece; }, 2, [] { return false; });
+      5, [](std::size_t piece, unsigned) { return piece; }, 2, [] { return false; });
   for (std::size_t piece = 0; piece < 5; ++piece) EXPECT_EQ(ahead.Take(piece), piece);
 }
 
 }  // namespace
-}  // namespace duzadediv6
+}  // namespace common

@@ -1,6 +1,10 @@
 // Numbered pieces of work done ahead of a thread that takes their results in
 // its own order.
 //
+// Each piece is done with the number of the thread doing it: 0 for the taking
+// thread, 1 up to the number of helpers for the helpers, so that each thread
+// can keep a workspace of its own.
+//
 // Helper threads do the pieces in order of their numbers while the taking
 // thread goes its way; Take hands over a piece's result, doing the piece
 // there and then when no helper has started it, and doing later pieces
@@ -22,12 +26,12 @@
 #include <utility>
 #include <vector>
 
-namespace duzadediv6 {
+namespace common {
 
 template <typename Result>
 class WorkAhead {
  public:
-  using Work = std::function<Result(std::size_t piece)>;
+  using Work = std::function<Result(std::size_t piece, unsigned thread)>;
   // Run once on each helper before its first piece; a helper whose
   // preparation fails does no piece.
   using Prepare = std::function<bool()>;
@@ -38,7 +42,8 @@ class WorkAhead {
     helpers = static_cast<unsigned>(std::min<std::size_t>(helpers, count));
     helpers_.reserve(helpers);
     try {
-      for (unsigned i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
+      for (unsigned thread = 1; thread <= helpers; ++thread)
+        helpers_.emplace_back([this, thread] { Help(thread); });
     } catch (const std::system_error&) {
       // Fewer helpers, or none, do the same pieces.
     }
@@ -73,9 +78,9 @@ class WorkAhead {
         case State::Waiting:
           MarkTaken(piece);
           lock.unlock();
-          return work_(piece);
+          return work_(piece, 0);
         case State::Running:
-          if (!DoNext(lock))
+          if (!DoNext(lock, 0))
             changed_.wait(lock, [&] { return wanted.state != State::Running; });
           break;
       }
@@ -89,7 +94,7 @@ class WorkAhead {
     Result result{};
   };
 
-  void Help() {
+  void Help(unsigned thread) {
     if (prepare_ && !prepare_()) return;
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -98,20 +103,20 @@ class WorkAhead {
         return stopping_ || next_ == pieces_.size() || WithinLimit();
       });
       if (stopping_ || next_ == pieces_.size()) return;
-      DoNext(lock);
+      DoNext(lock, thread);
     }
   }
 
   // Does the next waiting piece with the lock released, holding it again
   // after; false when no piece is left or the next is beyond the limit.
-  bool DoNext(std::unique_lock<std::mutex>& lock) {
+  bool DoNext(std::unique_lock<std::mutex>& lock, unsigned thread) {
     SkipStarted();
     if (next_ == pieces_.size() || !WithinLimit()) return false;
     Piece& piece = pieces_[next_];
     const std::size_t number = next_++;
     piece.state = State::Running;
     lock.unlock();
-    Result result = work_(number);
+    Result result = work_(number, thread);
     lock.lock();
     piece.result = std::move(result);
     piece.state = State::Done;
@@ -143,4 +148,4 @@ class WorkAhead {
   std::vector<std::thread> helpers_;
 };
 
-}  // namespace duzadediv6
+}  // namespace common
