@@ -35,6 +35,7 @@ BreakdownPool::Extraction BreakdownPool::Build(
     messages.push_back(msg);
   });
   extraction.breakdown->Developer(developer_);
+  extraction.breakdown->WorkAside(true);  // the pool is there for runs of more than one thread
   try {
     extraction.breakdown->Extract(component);
   } catch (...) {

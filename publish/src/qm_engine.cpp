@@ -225,6 +225,7 @@ std::shared_ptr<QmBreakDown> QmEngine::CreateBreakdown(std::shared_ptr<vbide::VB
     breakdown = std::make_shared<QmBreakDown>();
     breakdown->OnStateChanged([this](const std::u16string& msg) { MinorEvent(msg); });
     breakdown->Developer(developerDocs_);
+    breakdown->WorkAside(threads_ > 1);
     breakdown->Extract(std::move(vbc));
     breakdown->OnStateChanged(nullptr);
   }

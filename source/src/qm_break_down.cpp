@@ -196,6 +196,7 @@ void QmBreakDown::ExtractHeader() {
   const auto cm = CodeModuleOf(component_);
   header_ = std::make_unique<QmHeaderDef>();
   header_->OnStateChanged([this](const std::u16string& msg) { StateChanged(msg); });
+  header_->WorkAside(workAside_);
   header_->Definition(cm->Lines(1, cm->CountOfDeclarationLines()));
 }
 

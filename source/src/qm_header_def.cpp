@@ -1,5 +1,8 @@
 #include "source/qm_header_def.h"
 
+#include <future>
+#include <system_error>
+
 #include "pattern_search.h"
 
 namespace duzadediv6 {
@@ -49,11 +52,70 @@ void QmHeaderDef::ExtractList(Rx tagRx, NumberedList<std::u16string>& list,
 
 void QmHeaderDef::ExtractDeclarations(std::u16string_view text) {
   if (text.empty()) return;
+  if (text.size() >= kLongSection && workAside_) {
+    if (auto declares = CollectDeclaresAside(text); declares.valid()) {
+      ExtractWithDeclaresAside(text, declares);
+      ExtractEventSources();
+      return;
+    }
+  }
   ExtractConstants(text);
   ExtractInterfaces(text);
-  ExtractDeclares(text);
-  ExtractVariables(text);
+  StateChanged(kDeclaresMessage);
+  CollectDeclares(text);
+  StateChanged(kVariablesMessage);
+  CollectVariables(text);
   ExtractEventSources();
+}
+
+// The external declarations are being read on another thread; the messages,
+// the error raised and what an error leaves unread are those of reading one
+// kind after the other.
+void QmHeaderDef::ExtractWithDeclaresAside(std::u16string_view text,
+                                           std::future<bool>& declares) {
+  try {
+    ExtractConstants(text);
+    ExtractInterfaces(text);
+  } catch (...) {
+    declares.wait();
+    declares_.clear();
+    places_.declares.clear();
+    throw;
+  }
+  StateChanged(kDeclaresMessage);
+  std::exception_ptr variablesError;
+  try {
+    CollectVariables(text);
+  } catch (...) {
+    variablesError = std::current_exception();
+  }
+  try {
+    if (!declares.get()) CollectDeclares(text);
+  } catch (...) {
+    variables_.clear();
+    places_.variables.clear();
+    throw;
+  }
+  StateChanged(kVariablesMessage);
+  if (variablesError) std::rethrow_exception(variablesError);
+}
+
+// False when no thread, or no pattern set on it, could be had: the caller
+// then reads the external declarations itself.
+std::future<bool> QmHeaderDef::CollectDeclaresAside(std::u16string_view text) {
+  try {
+    return std::async(std::launch::async, [this, text] {
+      try {
+        CompilePatterns();
+      } catch (...) {
+        return false;
+      }
+      CollectDeclares(text);
+      return true;
+    });
+  } catch (const std::system_error&) {
+    return {};
+  }
 }
 
 void QmHeaderDef::ExtractConstants(std::u16string_view text) {
@@ -81,8 +143,7 @@ void QmHeaderDef::ExtractInterfaces(std::u16string_view text) {
   } while (regex->FindNext());
 }
 
-void QmHeaderDef::ExtractDeclares(std::u16string_view text) {
-  StateChanged(u"extracting external declarations");
+void QmHeaderDef::CollectDeclares(std::u16string_view text) {
   ForEachStatementMatch(Rx::DeclareBlockRx, text, [&](const std::u16string& blockAndStatement,
                                                        std::size_t at) {
     places_.declares.push_back(at);
@@ -92,8 +153,7 @@ void QmHeaderDef::ExtractDeclares(std::u16string_view text) {
   });
 }
 
-void QmHeaderDef::ExtractVariables(std::u16string_view text) {
-  StateChanged(u"extracting variable declarations");
+void QmHeaderDef::CollectVariables(std::u16string_view text) {
   ForEachStatementMatch(Rx::VarDeclRx, text, [&](const std::u16string& declaration,
                                                   std::size_t at) {
     // "Private" and "Dim" both declare private variables.

@@ -332,5 +332,54 @@ TEST_F(QmHeaderDefTest, NoBlockHasNoPlace) {
   EXPECT_EQ(header.Places().block, HeaderPlaces::kNone);
 }
 
+
+// A long section may be read on two threads; what comes out must not show it.
+TEST_F(QmHeaderDefTest, ALongSectionReadAsideGivesWhatOneThreadGives) {
+  // A summary of everything the header extracted, in order.
+  auto extract = [](std::u16string_view definition, bool aside) {
+    QmHeaderDef h;
+    Texts seen;
+    h.OnStateChanged([&](const std::u16string& msg) { seen.push_back(msg); });
+    h.WorkAside(aside);
+    h.Definition(definition);
+    for (const auto& c : h.HConstants()) seen.push_back(c.CName() + u"=" + c.CValue());
+    for (const auto& d : h.HDeclares())
+      seen.push_back(d.Name() + u"|" + d.LibName() + u"|" + d.DescShort());
+    for (const auto& v : h.HVariables()) seen.push_back(v.VScope() + u" " + v.VName() + v.VType());
+    for (const auto& name : Items(h.HWithEvents())) seen.push_back(u"events " + name);
+    for (const auto& name : Items(h.HImplemented())) seen.push_back(u"implements " + name);
+    const auto& p = h.Places();
+    for (const auto* list : {&p.constants, &p.interfaces, &p.declares, &p.variables})
+      for (auto at : *list) seen.push_back(common::toText(at));
+    return seen;
+  };
+  // Past the length from which a thread is worth starting (64 K characters):
+  // the statements again and again, "#" numbering them.
+  auto section = [](bool withDeclares) {
+    auto statements = Lines({u"Private Const MAX_# As Long = #", u"Dim a#, b# As String",
+                             u"Private WithEvents w# As CDocument"});
+    if (withDeclares)
+      statements += Lines({u"'** Sleeps #.", u"'* @param ms how long",
+                           u"Private Declare Sub Sleep# Lib \"kernel32\" (ByVal ms As Long)"});
+    std::u16string text = Lines({u"'** Module.", u"'* @author me", u"Implements IThing"});
+    for (int i = 0; text.size() < 100000; ++i) {
+      const auto n = common::toText(i);
+      for (char16_t c : statements) {
+        if (c == u'#')
+          text += n;
+        else
+          text += c;
+      }
+    }
+    return text;
+  };
+  for (bool withDeclares : {true, false}) {
+    const auto text = section(withDeclares);
+    const auto oneThread = extract(text, false);
+    EXPECT_EQ(extract(text, true), oneThread) << withDeclares;
+    EXPECT_GT(oneThread.size(), 1000u);
+  }
+}
+
 }  // namespace
 }  // namespace duzadediv6

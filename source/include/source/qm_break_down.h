@@ -44,6 +44,10 @@ class QmBreakDown {
   void Developer(bool developer) noexcept { developer_ = developer; }
   bool Developer() const noexcept { return developer_; }
 
+  // Whether Extract may read a long declarations section on two threads
+  // (see QmHeaderDef::WorkAside); off by default.
+  void WorkAside(bool aside) noexcept { workAside_ = aside; }
+
   // The header built by Extract; raises 91 before Extract.
   const QmHeaderDef& Header() const;
   // Every control on the designer, nested ones included, depth first: a
@@ -94,6 +98,7 @@ class QmBreakDown {
 
   StateListener stateChanged_;
   bool developer_ = false;
+  bool workAside_ = false;
   std::shared_ptr<vbide::VBComponent> component_;
   std::unique_ptr<QmHeaderDef> header_;
   ControlList controls_;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,10 @@ class QmHeaderDef {
   // Stores the declarations section and extracts everything from it; set it
   // once, on a new header.
   void Definition(std::u16string_view defText);
+  // Whether a long section's external declarations may be read on a thread
+  // of their own while the rest is read on the caller's; off by default.
+  // What is extracted, the messages and the errors are the same either way.
+  void WorkAside(bool aside) noexcept { workAside_ = aside; }
   const std::u16string& Definition() const noexcept { return definition_; }
 
   // The first "@copyright" text.
@@ -86,11 +91,20 @@ class QmHeaderDef {
   void ExtractDeclarations(std::u16string_view text);
   void ExtractConstants(std::u16string_view text);
   void ExtractInterfaces(std::u16string_view text);
-  void ExtractDeclares(std::u16string_view text);
-  void ExtractVariables(std::u16string_view text);
+  std::future<bool> CollectDeclaresAside(std::u16string_view text);
+  void ExtractWithDeclaresAside(std::u16string_view text, std::future<bool>& declares);
+  void CollectDeclares(std::u16string_view text);
+  void CollectVariables(std::u16string_view text);
   void ExtractEventSources();
 
+  // Sections this long (in characters) are worth a thread: about 1 600
+  // lines, where starting one and compiling its patterns is 1 % of the work.
+  static constexpr std::size_t kLongSection = 64 * 1024;
+  static constexpr std::u16string_view kDeclaresMessage = u"extracting external declarations";
+  static constexpr std::u16string_view kVariablesMessage = u"extracting variable declarations";
+
   StateListener stateChanged_;
+  bool workAside_ = false;
   common::KeyedCollection<std::u16string> implemented_;
   common::KeyedCollection<std::u16string> withEvents_;
   common::KeyedCollection<QmConstDef> constants_;
