@@ -52,70 +52,63 @@ void QmHeaderDef::ExtractList(Rx tagRx, NumberedList<std::u16string>& list,
 
 void QmHeaderDef::ExtractDeclarations(std::u16string_view text) {
   if (text.empty()) return;
-  if (text.size() >= kLongSection && workAside_) {
-    if (auto declares = CollectDeclaresAside(text); declares.valid()) {
-      ExtractWithDeclaresAside(text, declares);
-      ExtractEventSources();
-      return;
-    }
-  }
-  ExtractConstants(text);
-  ExtractInterfaces(text);
-  StateChanged(kDeclaresMessage);
-  CollectDeclares(text);
-  StateChanged(kVariablesMessage);
-  CollectVariables(text);
-  ExtractEventSources();
-}
-
-// The external declarations are being read on another thread; the messages,
-// the error raised and what an error leaves unread are those of reading one
-// kind after the other.
-void QmHeaderDef::ExtractWithDeclaresAside(std::u16string_view text,
-                                           std::future<bool>& declares) {
+  // A long section's external declarations and variables are read on threads
+  // of their own meanwhile. The messages, the error raised and what an error
+  // leaves unread are those of reading one kind after the other.
+  const bool aside = workAside_ && text.size() >= kLongSection;
+  auto declares = aside ? CollectAside(&QmHeaderDef::CollectDeclares, text) : Collection();
+  auto variables = aside ? CollectAside(&QmHeaderDef::CollectVariables, text) : Collection();
   try {
     ExtractConstants(text);
     ExtractInterfaces(text);
   } catch (...) {
-    declares.wait();
-    declares_.clear();
-    places_.declares.clear();
+    Abandon(declares, declares_, places_.declares);
+    Abandon(variables, variables_, places_.variables);
     throw;
   }
-  StateChanged(kDeclaresMessage);
-  std::exception_ptr variablesError;
+  StateChanged(u"extracting external declarations");
   try {
-    CollectVariables(text);
+    Collect(declares, &QmHeaderDef::CollectDeclares, text);
   } catch (...) {
-    variablesError = std::current_exception();
-  }
-  try {
-    if (!declares.get()) CollectDeclares(text);
-  } catch (...) {
-    variables_.clear();
-    places_.variables.clear();
+    Abandon(variables, variables_, places_.variables);
     throw;
   }
-  StateChanged(kVariablesMessage);
-  if (variablesError) std::rethrow_exception(variablesError);
+  StateChanged(u"extracting variable declarations");
+  Collect(variables, &QmHeaderDef::CollectVariables, text);
+  ExtractEventSources();
 }
 
-// False when no thread, or no pattern set on it, could be had: the caller
-// then reads the external declarations itself.
-std::future<bool> QmHeaderDef::CollectDeclaresAside(std::u16string_view text) {
+// Not valid when no thread could be had; false when the thread could not
+// compile its patterns.
+QmHeaderDef::Collection QmHeaderDef::CollectAside(Collector collect, std::u16string_view text) {
   try {
-    return std::async(std::launch::async, [this, text] {
+    return std::async(std::launch::async, [this, collect, text] {
       try {
         CompilePatterns();
       } catch (...) {
         return false;
       }
-      CollectDeclares(text);
+      (this->*collect)(text);
       return true;
     });
   } catch (const std::system_error&) {
     return {};
   }
+}
+
+// Waits for the collection; what was not collected aside is collected here.
+void QmHeaderDef::Collect(Collection& collection, Collector collect, std::u16string_view text) {
+  if (!collection.valid() || !collection.get()) (this->*collect)(text);
+}
+
+// A collection that reading one kind after the other would not have reached.
+template <class Record>
+void QmHeaderDef::Abandon(Collection& collection, common::KeyedCollection<Record>& records,
+                          std::vector<std::size_t>& places) {
+  if (!collection.valid()) return;
+  collection.wait();
+  records.clear();
+  places.clear();
 }
 
 void QmHeaderDef::ExtractConstants(std::u16string_view text) {

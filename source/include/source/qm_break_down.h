@@ -44,7 +44,7 @@ class QmBreakDown {
   void Developer(bool developer) noexcept { developer_ = developer; }
   bool Developer() const noexcept { return developer_; }
 
-  // Whether Extract may read a long declarations section on two threads
+  // Whether Extract may read a long declarations section on more than one thread
   // (see QmHeaderDef::WorkAside); off by default.
   void WorkAside(bool aside) noexcept { workAside_ = aside; }
 

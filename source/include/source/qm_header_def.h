@@ -73,8 +73,9 @@ class QmHeaderDef {
   // Stores the declarations section and extracts everything from it; set it
   // once, on a new header.
   void Definition(std::u16string_view defText);
-  // Whether a long section's external declarations may be read on a thread
-  // of their own while the rest is read on the caller's; off by default.
+  // Whether a long section's external declarations and variables may be
+  // read on threads of their own while the rest is read on the caller's;
+  // off by default.
   // What is extracted, the messages and the errors are the same either way.
   void WorkAside(bool aside) noexcept { workAside_ = aside; }
   const std::u16string& Definition() const noexcept { return definition_; }
@@ -91,8 +92,13 @@ class QmHeaderDef {
   void ExtractDeclarations(std::u16string_view text);
   void ExtractConstants(std::u16string_view text);
   void ExtractInterfaces(std::u16string_view text);
-  std::future<bool> CollectDeclaresAside(std::u16string_view text);
-  void ExtractWithDeclaresAside(std::u16string_view text, std::future<bool>& declares);
+  using Collector = void (QmHeaderDef::*)(std::u16string_view text);
+  using Collection = std::future<bool>;
+  Collection CollectAside(Collector collect, std::u16string_view text);
+  void Collect(Collection& collection, Collector collect, std::u16string_view text);
+  template <class Record>
+  void Abandon(Collection& collection, common::KeyedCollection<Record>& records,
+               std::vector<std::size_t>& places);
   void CollectDeclares(std::u16string_view text);
   void CollectVariables(std::u16string_view text);
   void ExtractEventSources();
@@ -100,8 +106,6 @@ class QmHeaderDef {
   // Sections this long (in characters) are worth a thread: about 1 600
   // lines, where starting one and compiling its patterns is 1 % of the work.
   static constexpr std::size_t kLongSection = 64 * 1024;
-  static constexpr std::u16string_view kDeclaresMessage = u"extracting external declarations";
-  static constexpr std::u16string_view kVariablesMessage = u"extracting variable declarations";
 
   StateListener stateChanged_;
   bool workAside_ = false;
