@@ -202,12 +202,34 @@ class DotProcess {
 
 }  // namespace
 
-Rendering RenderWithDot(std::string_view dot, std::chrono::milliseconds limit) {
-  const auto program = FindDot();
-  if (program.empty()) return Rendering{std::nullopt, true, {}};
+// dot as found on the PATH and started, or why it was not.
+struct DotDrawer::Started {
+  std::string program;  // empty when there is no dot
   DotProcess process;
-  if (auto problem = process.Start(program); !problem.empty())
-    return Rendering{std::nullopt, false, std::move(problem)};
+  std::u16string problem;
+};
+
+std::unique_ptr<DotDrawer::Started> DotDrawer::Start() {
+  auto started = std::make_unique<Started>();
+  started->program = FindDot();
+  if (!started->program.empty()) started->problem = started->process.Start(started->program);
+  return started;
+}
+
+DotDrawer::DotDrawer() : started_(Start()) {}
+
+DotDrawer::~DotDrawer() = default;
+
+Rendering DotDrawer::Draw(std::string_view dot, std::chrono::milliseconds limit) {
+  std::unique_ptr<Started> started;
+  {
+    const std::lock_guard lock(mutex_);
+    started = std::move(started_);
+  }
+  if (!started) started = Start();
+  if (started->program.empty()) return Rendering{std::nullopt, true, {}};
+  if (!started->problem.empty()) return Rendering{std::nullopt, false, std::move(started->problem)};
+  DotProcess& process = started->process;
   if (!process.Exchange(dot, Clock::now() + limit)) {
     process.Wait(true);
     return Rendering{std::nullopt, false,
@@ -224,6 +246,10 @@ Rendering RenderWithDot(std::string_view dot, std::chrono::milliseconds limit) {
   if (process.Svg().find("<svg") == std::string::npos)
     return Rendering{std::nullopt, false, u"dot gave no SVG"};
   return Rendering{std::move(process.Svg()), false, {}};
+}
+
+Rendering RenderWithDot(std::string_view dot, std::chrono::milliseconds limit) {
+  return DotDrawer().Draw(dot, limit);
 }
 
 }  // namespace duzadediv6::site

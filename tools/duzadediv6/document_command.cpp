@@ -104,7 +104,9 @@ constexpr std::u16string_view kScanning = u"Scanning ";
 // One run of the engine over one project, reporting to the console.
 class ProjectRun {
  public:
-  ProjectRun(Console& console, PageClaims& claims) : console_(console), claims_(claims) {}
+  // dot draws the graph of the site made with the pages; null: no site.
+  ProjectRun(Console& console, PageClaims& claims, site::DotDrawer* dot)
+      : console_(console), claims_(claims), dot_(dot) {}
 
   // Documents the project; false when the run failed (the error was shown).
   bool Document(const std::shared_ptr<vbide::VBProject>& project, const DocumentOptions& options,
@@ -115,10 +117,10 @@ class ProjectRun {
     if (options.jobs) engine.Threads(*options.jobs);
     engine.FooterHTML(footer);
     engine.PublishPath(PathText(folder));
-    const bool site = options.formats.html && !options.noSite;
+    const bool site = dot_ != nullptr;
     const auto startSite = [this, &project, &engine, &options] {
       siteJob_.Start(project, engine.AllBreakdowns(), engine.DeveloperDocs(), engine.Threads(),
-                     !vbide::IsGroupFile(options.project));
+                     !vbide::IsGroupFile(options.project), *dot_);
     };
     engine.OnStateChanged([this, site, &startSite](auto state, const auto& text) {
       // The engine writes pages once every component is broken down.
@@ -208,6 +210,7 @@ class ProjectRun {
 
   Console& console_;
   PageClaims& claims_;
+  site::DotDrawer* dot_;
   bool projectPageFailed_ = false;
   bool pageRefused_ = false;
   bool writing_ = false;  // the engine has begun to write pages
@@ -244,6 +247,9 @@ int RunDocumentCommand(const DocumentOptions& options) {
     console.Message(ErrorText(error));
     return kExitError;
   }
+  // Started now, dot is ready when the graph is.
+  std::optional<site::DotDrawer> dot;
+  if (options.formats.html && !options.noSite) dot.emplace();
 
   PageClaims claims;
   bool failed = false;
@@ -257,7 +263,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
     try {
       const unsigned threads = options.jobs.value_or(std::thread::hardware_concurrency());
       const auto project = vbide::LoadProject(file, options.codePage, warnings, threads);
-      ProjectRun run(console, claims);
+      ProjectRun run(console, claims, dot ? &*dot : nullptr);
       failed = !run.Document(project, options, footer, folder) || failed;
       incomplete = run.Incomplete() || incomplete;
       if (run.DocumentName())
@@ -287,7 +293,7 @@ int RunDocumentCommand(const DocumentOptions& options) {
   if (!sites.empty()) {
     const auto title = vbide::IsGroupFile(options.project) ? PathText(options.project.stem())
                                                             : sites.front().model.name;
-    const auto site = madeSite ? std::move(*madeSite) : MakeSite(title, sites);
+    const auto site = madeSite ? std::move(*madeSite) : MakeSite(title, sites, *dot);
     switch (WriteSite(console, folder, site, options.quiet)) {
       case SiteOutcome::kWritten: break;
       case SiteOutcome::kGraphLeftOut: incomplete = true; break;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "publish/qm_engine.h"
+#include "site/graphviz.h"
 #include "site/site.h"
 #include "vbide/project.h"
 
@@ -26,9 +27,9 @@ class SiteJob {
   // Begins the work on the breakdowns, on a thread of its own when the run
   // has more than one thread (the outline then on threads - 1 of them),
   // otherwise in Finish. wholeSite: the site of this project alone, titled
-  // by its name, is made as well.
+  // by its name, is made as well, its graph drawn by dot.
   void Start(std::shared_ptr<vbide::VBProject> project, BreakdownList breakdowns, bool developer,
-             unsigned threads, bool wholeSite);
+             unsigned threads, bool wholeSite, site::DotDrawer& dot);
   bool Started() const { return made_.valid(); }
 
   // What the job made, once it is done; an error of the work is raised
@@ -40,8 +41,8 @@ class SiteJob {
   std::future<Made> made_;
 };
 
-// The site of the projects, titled title, with the graph drawn by
-// Graphviz's dot when it is installed.
-site::Site MakeSite(std::u16string_view title, std::span<const site::SiteProject> projects);
+// The site of the projects, titled title, with the graph drawn by dot.
+site::Site MakeSite(std::u16string_view title, std::span<const site::SiteProject> projects,
+                    site::DotDrawer& dot);
 
 }  // namespace duzadediv6::cli

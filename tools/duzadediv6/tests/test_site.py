@@ -155,6 +155,27 @@ class Site(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertEqual(read(os.path.join(out, "dependencies.svg")).decode().strip(), svg)
 
+    def test_dot_is_started_once_for_the_graph_and_not_without_a_site(self):
+        # dot is started before the graph is made and then given it whole.
+        log = os.path.join(self.tmp, "dot.log")
+        svg = '<svg xmlns="http://www.w3.org/2000/svg"></svg>'
+        env = self.fake_dot(f"echo started >>'{log}'\ncat >>'{log}'\necho '{svg}'\n")
+        for options, drawn in ((["--jobs", "1"], True), (["--jobs", "3"], True),
+                               (["--no-site"], False), (["--format", "json"], False)):
+            with self.subTest(options=options):
+                if os.path.exists(log):
+                    os.remove(log)
+                out = self.out("-".join(options))
+                code, _, err = self.run_tool("--quiet", *options, "--out", out, EXAMPLE, env=env)
+                self.assertEqual(code, 0, err)
+                said = read(log).decode().splitlines() if os.path.exists(log) else []
+                if drawn:
+                    self.assertEqual(said.count("started"), 1, said)
+                    self.assertEqual((said[0], said[1][:7], said[-1]), ("started", "digraph", "}"))
+                    self.assertEqual(read(os.path.join(out, "dependencies.svg")).decode().strip(), svg)
+                else:
+                    self.assertEqual(said, [])
+
     def test_a_project_page_that_could_not_be_written_is_not_linked(self):
         # The site is made while the pages are written, or after them with
         # one thread; either way it learns of the failure before it is written.
