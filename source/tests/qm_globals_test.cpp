@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <random>
 
 #include "duvidiv/objects.h"
+#include "pattern_search.h"
 #include "source/qm_header_def.h"
 #include "source/qm_proc_def.h"
 #include "source_test_support.h"
@@ -59,6 +61,59 @@ TEST_F(QmGlobalsTest, TextUtilities) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.apply(c.text), c.expected) << c.utility << " of " << Utf8(c.text);
+}
+
+// The utilities as their patterns define them, through the pattern objects.
+std::u16string TrimmedByPattern(std::u16string_view text) {
+  const auto regex = Regex(Rx::TrimRx);
+  if (!regex->FindFirst(text)) return std::u16string(text);
+  regex->Substitute(u"");
+  if (regex->FindNext()) regex->Substitute(u"");
+  return regex->Text();
+}
+std::u16string CleanedByPattern(std::u16string_view text) {
+  return TrimmedByPattern(
+      ReplaceAll(Rx::LineBreakRx, ReplaceAll(Rx::CommentMarkerRx, text, u""), u" "));
+}
+std::u16string TagStrippedByPattern(std::u16string_view text) {
+  return TrimmedByPattern(RemoveFirst(Rx::TagWordRx, text).rest);
+}
+
+// Texts of the characters that the utilities' patterns tell apart, line
+// breaks of every kind and characters beyond ASCII among them.
+std::u16string RandomText(std::mt19937& rng) {
+  static const std::u16string_view kPieces[] = {
+      u" ", u"\t", u"  ", u"\r\n", u"\r", u"\n", u"'", u"'**", u"'*", u"*", u"@", u"@@",
+      u"@param", u"_", u"_\r\n", u"a", u"word", u"\u00e9", u"\u20ac", u"\U0001F600", u"\"",
+  };
+  std::u16string text;
+  const auto pieces = rng() % 24;
+  for (std::uint32_t i = 0; i < pieces; ++i) text += kPieces[rng() % std::size(kPieces)];
+  return text;
+}
+
+TEST_F(QmGlobalsTest, TextUtilitiesGiveWhatTheirPatternsGive) {
+  struct {
+    const char* name;
+    Utility apply;
+    Utility byPattern;
+  } utilities[] = {
+      {"CleanComment", CleanComment, CleanedByPattern},
+      {"TrimBlanks", TrimBlanks, TrimmedByPattern},
+      {"StripTag", StripTag, TagStrippedByPattern},
+      {"JoinLines", JoinLines,
+       [](std::u16string_view t) { return ReplaceAll(Rx::LineBreakRx, t, u" "); }},
+      {"JoinContinuations", JoinContinuations,
+       [](std::u16string_view t) { return ReplaceAll(Rx::LineJoinRx, t, u" "); }},
+      {"UnescapeAt", UnescapeAt,
+       [](std::u16string_view t) { return ReplaceAll(Rx::EscapedAtRx, t, u"@"); }},
+  };
+  std::mt19937 rng(20261213);
+  for (int round = 0; round < 20000; ++round) {
+    const auto text = RandomText(rng);
+    for (const auto& u : utilities)
+      ASSERT_EQ(u.apply(text), u.byPattern(text)) << u.name << " of " << Utf8(text);
+  }
 }
 
 TEST_F(QmGlobalsTest, ReleaseKeepsTheFifteenThatPageWritingUses) {
