@@ -4,6 +4,11 @@ namespace duzadediv6 {
 
 std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text) {
   const auto regex = Regex(rx);
+  if (IsPlainDocSearch(rx, text)) {
+    const auto m = NextDocMatch(rx, text, 0);
+    if (!m) return std::nullopt;
+    return std::u16string(text.substr(m->start, m->end - m->start));
+  }
   if (!regex->FindFirst(text)) return std::nullopt;
   return regex->MatchString();
 }

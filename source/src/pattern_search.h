@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "doc_patterns.h"
 #include "source/qm_globals.h"
 #include "statement_start.h"
 
@@ -34,6 +35,11 @@ std::u16string LeadingScope(std::u16string_view definition);
 template <class Visit>
 void ForEachMatch(Rx rx, std::u16string_view text, Visit&& visit) {
   const auto regex = Regex(rx);
+  if (IsPlainDocSearch(rx, text)) {
+    for (auto m = NextDocMatch(rx, text, 0); m; m = NextDocMatch(rx, text, m->end))
+      visit(std::u16string(text.substr(m->start, m->end - m->start)));
+    return;
+  }
   for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
     visit(regex->MatchString());
 }

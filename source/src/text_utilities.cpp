@@ -17,10 +17,6 @@ namespace {
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
-bool HasLineBreak(std::u16string_view text) {
-  return text.find_first_of(u"\r\n") != std::u16string_view::npos;
-}
-
 void Require(Rx rx) {
   if (!IsCompiled(rx)) common::raiseVb(common::vb::kObjectNotSet, kErrorSource);
 }

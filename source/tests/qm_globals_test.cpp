@@ -85,6 +85,8 @@ std::u16string RandomText(std::mt19937& rng) {
   static const std::u16string_view kPieces[] = {
       u" ", u"\t", u"  ", u"\r\n", u"\r", u"\n", u"'", u"'**", u"'*", u"*", u"@", u"@@",
       u"@param", u"_", u"_\r\n", u"a", u"word", u"\u00e9", u"\u20ac", u"\U0001F600", u"\"",
+      u"@describe", u"@DESCRIBE", u"@returns", u"@author", u"@note", u"@notes", u"@revised",
+      u"@copyright", u"@paramx",
   };
   std::u16string text;
   const auto pieces = rng() % 24;
@@ -113,6 +115,29 @@ TEST_F(QmGlobalsTest, TextUtilitiesGiveWhatTheirPatternsGive) {
     const auto text = RandomText(rng);
     for (const auto& u : utilities)
       ASSERT_EQ(u.apply(text), u.byPattern(text)) << u.name << " of " << Utf8(text);
+  }
+}
+
+// A cleaned documentation block is read without its patterns' objects.
+TEST_F(QmGlobalsTest, DocumentationPatternsFindWhatTheirObjectsFind) {
+  const Rx patterns[] = {Rx::ShortDescRx,    Rx::DescribeTagRx, Rx::ParamTagRx,
+                         Rx::AuthorTagRx,    Rx::CopyrightTagRx, Rx::NoteTagRx,
+                         Rx::RevisedTagRx,   Rx::ReturnsTagRx};
+  std::mt19937 rng(1213);
+  for (int round = 0; round < 20000; ++round) {
+    auto text = RandomText(rng);
+    std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+    for (const Rx rx : patterns) {
+      std::vector<std::u16string> found, byObject;
+      ForEachMatch(rx, text, [&](const std::u16string& match) { found.push_back(match); });
+      const auto regex = Regex(rx);
+      for (bool ok = regex->FindFirst(text); ok; ok = regex->FindNext())
+        byObject.push_back(regex->MatchString());
+      ASSERT_EQ(found, byObject) << Utf8(kSourcePatterns[static_cast<std::size_t>(rx)].name)
+                                 << " in " << Utf8(text);
+      ASSERT_EQ(FirstMatch(rx, text).value_or(u"none"),
+                byObject.empty() ? u"none" : byObject.front());
+    }
   }
 }
 
