@@ -1,6 +1,14 @@
 #include "pattern_search.h"
 
+#include <algorithm>
+
+#include "common/error.h"
+
 namespace duzadediv6 {
+
+void Require(Rx rx) {
+  if (!IsCompiled(rx)) common::raiseVb(common::vb::kObjectNotSet, kErrorSource);
+}
 
 std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text) {
   const auto regex = Regex(rx);
@@ -32,6 +40,17 @@ std::u16string ReplaceAll(Rx rx, std::u16string_view text, std::u16string_view r
 }
 
 std::u16string LeadingScope(std::u16string_view definition) {
+  if (!HasLineBreak(definition)) {
+    // One line: ScopeLeadRx, ^[ \t]*("Public"|"Private"|"Dim"|"Friend"), can
+    // only match at its start, and ScopeWordRx then finds the word it ends with.
+    Require(Rx::ScopeLeadRx);
+    Require(Rx::ScopeWordRx);
+    const auto words = definition.substr(std::min(definition.find_first_not_of(u" \t"),
+                                                  definition.size()));
+    for (const std::u16string_view word : {u"Public", u"Private", u"Dim", u"Friend"})
+      if (words.starts_with(word)) return std::u16string(word);
+    return {};
+  }
   const auto lead = FirstMatch(Rx::ScopeLeadRx, definition);
   if (!lead) return {};
   return FirstMatch(Rx::ScopeWordRx, *lead).value_or(std::u16string());

@@ -11,6 +11,10 @@
 
 namespace duzadediv6 {
 
+// Raises 91, as Regex does, when the object of rx is not compiled: what is
+// worked out without the object then fails where the object would.
+void Require(Rx rx);
+
 // The first match of rx in text.
 std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text);
 

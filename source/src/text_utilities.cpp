@@ -1,8 +1,6 @@
 #include "pattern_search.h"
 #include "source/qm_globals.h"
 
-#include "common/error.h"
-
 namespace duzadediv6 {
 
 // Each utility is defined by its pattern and gives exactly what the pattern
@@ -16,10 +14,6 @@ namespace {
 
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
-
-void Require(Rx rx) {
-  if (!IsCompiled(rx)) common::raiseVb(common::vb::kObjectNotSet, kErrorSource);
-}
 
 // Without the leading and trailing run of blanks.
 std::u16string_view Stripped(std::u16string_view text) {

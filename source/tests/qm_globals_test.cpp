@@ -78,6 +78,10 @@ std::u16string CleanedByPattern(std::u16string_view text) {
 std::u16string TagStrippedByPattern(std::u16string_view text) {
   return TrimmedByPattern(RemoveFirst(Rx::TagWordRx, text).rest);
 }
+std::u16string ScopeByPattern(std::u16string_view definition) {
+  const auto lead = FirstMatch(Rx::ScopeLeadRx, definition);
+  return lead ? FirstMatch(Rx::ScopeWordRx, *lead).value_or(u"") : u"";
+}
 
 // Texts of the characters that the utilities' patterns tell apart, line
 // breaks of every kind and characters beyond ASCII among them.
@@ -86,7 +90,7 @@ std::u16string RandomText(std::mt19937& rng) {
       u" ", u"\t", u"  ", u"\r\n", u"\r", u"\n", u"'", u"'**", u"'*", u"*", u"@", u"@@",
       u"@param", u"_", u"_\r\n", u"a", u"word", u"\u00e9", u"\u20ac", u"\U0001F600", u"\"",
       u"@describe", u"@DESCRIBE", u"@returns", u"@author", u"@note", u"@notes", u"@revised",
-      u"@copyright", u"@paramx",
+      u"@copyright", u"@paramx", u"Public", u"Private", u"Dim", u"Friend", u"Sub", u"public",
   };
   std::u16string text;
   const auto pieces = rng() % 24;
@@ -109,6 +113,7 @@ TEST_F(QmGlobalsTest, TextUtilitiesGiveWhatTheirPatternsGive) {
        [](std::u16string_view t) { return ReplaceAll(Rx::LineJoinRx, t, u" "); }},
       {"UnescapeAt", UnescapeAt,
        [](std::u16string_view t) { return ReplaceAll(Rx::EscapedAtRx, t, u"@"); }},
+      {"LeadingScope", LeadingScope, ScopeByPattern},
   };
   std::mt19937 rng(20261213);
   for (int round = 0; round < 20000; ++round) {
