@@ -18,8 +18,6 @@ std::u16string_view TagOf(Rx rx) {
   }
 }
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
 // Where ([^@]|"@@")+, greedy, ends when it starts at from: each character
 // but an at-sign, and pairs of at-signs.
 std::size_t DescriptionEnd(std::u16string_view text, std::size_t from) {

@@ -15,6 +15,8 @@
 
 namespace duzadediv6 {
 
+inline bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
 // Whether text holds a carriage return or a line feed; every character is
 // looked at, so that the loop runs eight characters at a time.
 inline bool HasLineBreak(std::u16string_view text) {

@@ -12,7 +12,6 @@ namespace duzadediv6 {
 
 namespace {
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
 // Without the leading and trailing run of blanks.
@@ -31,6 +30,7 @@ template <class FindCore>
 std::u16string ReplaceAround(std::u16string_view text, std::u16string_view replacement,
                              FindCore findCore) {
   std::u16string result;
+  result.reserve(text.size());  // no replacement here is longer than its core
   std::size_t from = 0;
   for (;;) {
     auto [start, end] = findCore(text, from);
@@ -111,8 +111,9 @@ std::u16string JoinLines(std::u16string_view text) {
   // LineBreakRx, [ \t]*[\r\n]+[ \t]*.
   Require(Rx::LineBreakRx);
   return ReplaceAround(text, u" ", [](std::u16string_view s, std::size_t from) -> Span {
-    const auto start = s.find_first_of(u"\r\n", from);
-    if (start == std::u16string_view::npos) return {start, start};
+    auto start = from;
+    while (start < s.size() && !IsLineBreak(s[start])) ++start;
+    if (start == s.size()) return {std::u16string_view::npos, std::u16string_view::npos};
     auto end = start;
     while (end < s.size() && IsLineBreak(s[end])) ++end;
     return {start, end};

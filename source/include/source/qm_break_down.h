@@ -44,8 +44,8 @@ class QmBreakDown {
   void Developer(bool developer) noexcept { developer_ = developer; }
   bool Developer() const noexcept { return developer_; }
 
-  // Whether Extract may read a long declarations section on more than one thread
-  // (see QmHeaderDef::WorkAside); off by default.
+  // Whether Extract may read a long declarations section on more than one
+  // thread (see QmHeaderDef::WorkAside); off by default.
   void WorkAside(bool aside) noexcept { workAside_ = aside; }
 
   // The header built by Extract; raises 91 before Extract.

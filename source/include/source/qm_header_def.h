@@ -74,9 +74,9 @@ class QmHeaderDef {
   // once, on a new header.
   void Definition(std::u16string_view defText);
   // Whether a long section's external declarations and variables may be
-  // read on threads of their own while the rest is read on the caller's;
-  // off by default.
-  // What is extracted, the messages and the errors are the same either way.
+  // read on threads of their own while the rest is read on the caller's
+  // (off by default); what is extracted, the messages and the errors are
+  // the same either way.
   void WorkAside(bool aside) noexcept { workAside_ = aside; }
   const std::u16string& Definition() const noexcept { return definition_; }
 
@@ -103,8 +103,9 @@ class QmHeaderDef {
   void CollectVariables(std::u16string_view text);
   void ExtractEventSources();
 
-  // Sections this long (in characters) are worth a thread: about 1 600
-  // lines, where starting one and compiling its patterns is 1 % of the work.
+  // Sections this long (in characters, about 1 600 lines) are worth the
+  // threads: starting one and compiling its patterns take far less than
+  // reading its share.
   static constexpr std::size_t kLongSection = 64 * 1024;
 
   StateListener stateChanged_;
