@@ -33,7 +33,40 @@ std::size_t DescriptionEnd(std::u16string_view text, std::size_t from) {
   return at;
 }
 
+constexpr std::size_t kNone = std::u16string_view::npos;
+
+// Where a comment line's text begins when the line at start is one, [ \t]*',
+// else kNone.
+std::size_t CommentAt(std::u16string_view text, std::size_t start) {
+  while (start < text.size() && IsBlank(text[start])) ++start;
+  return start < text.size() && text[start] == u'\'' ? start + 1 : kNone;
+}
+
 }  // namespace
+
+std::optional<TextSpan> FirstCommentBlock(std::u16string_view text) {
+  for (std::size_t open = 0;;) {
+    const auto openEnd = text.find(u"\r\n", open);
+    if (openEnd == kNone) return std::nullopt;  // no later line ends with CR LF either
+    const auto marker = CommentAt(text, open);
+    if (marker != kNone && text.substr(marker, 2) == u"**") {
+      // The repetition takes every comment line ended by CR LF, then gives
+      // them back one at a time until the last group finds a "'*" line: the
+      // block ends with the last such line among them and the one after.
+      std::optional<TextSpan> block;
+      for (auto line = openEnd + 2;;) {
+        const auto comment = CommentAt(text, line);
+        const auto end = text.find(u"\r\n", line);
+        if (comment != kNone && comment < text.size() && text[comment] == u'*')
+          block = TextSpan{open, end == kNone ? text.size() : end};
+        if (comment == kNone || end == kNone) break;
+        line = end + 2;
+      }
+      if (block) return block;
+    }
+    open = openEnd + 2;
+  }
+}
 
 bool IsPlainDocSearch(Rx rx, std::u16string_view text) {
   return (rx == Rx::ShortDescRx || !TagOf(rx).empty()) && !HasLineBreak(text);

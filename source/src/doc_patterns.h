@@ -1,4 +1,4 @@
-// The patterns that read a cleaned documentation block, worked out directly.
+// The patterns that read documentation blocks, worked out directly.
 //
 // ShortDescRx, ^([^@]|"@@")+, and the tag patterns, @tag[ \t]+([^@]|"@@")+,
 // are searched in a block's cleaned text, which has no line breaks: there "^"
@@ -37,5 +37,12 @@ bool IsPlainDocSearch(Rx rx, std::u16string_view text);
 // The first match of rx in text at or after from (the end of the previous
 // match, as the object's next search goes on); for IsPlainDocSearch only.
 std::optional<TextSpan> NextDocMatch(Rx rx, std::u16string_view text, std::size_t from);
+
+// The first match of CommentBlockRx, (^[ \t]*'\*\*.*\r\n)([ \t]*'.*\r\n)*([ \t]*'\*.*),
+// in any text: a line that opens a block ("'**" after blanks, ended by CR
+// LF), the comment lines after it, and the last of them, or of the line
+// after them, that starts with "'*". "^" is the text's start or follows CR
+// LF, and "." is any character but where CR LF begins.
+std::optional<TextSpan> FirstCommentBlock(std::u16string_view text);
 
 }  // namespace duzadediv6

@@ -12,6 +12,11 @@ void Require(Rx rx) {
 
 std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text) {
   const auto regex = Regex(rx);
+  if (rx == Rx::CommentBlockRx) {
+    const auto block = FirstCommentBlock(text);
+    if (!block) return std::nullopt;
+    return std::u16string(text.substr(block->start, block->end - block->start));
+  }
   if (IsPlainDocSearch(rx, text)) {
     const auto m = NextDocMatch(rx, text, 0);
     if (!m) return std::nullopt;
@@ -24,6 +29,17 @@ std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text) {
 Removal RemoveFirst(Rx rx, std::u16string_view text) {
   const auto regex = Regex(rx);
   Removal removal;
+  if (rx == Rx::CommentBlockRx) {
+    const auto block = FirstCommentBlock(text);
+    if (!block) {
+      removal.rest = text;
+      return removal;
+    }
+    removal.match = text.substr(block->start, block->end - block->start);
+    removal.rest = text.substr(0, block->start);
+    removal.rest.append(text.substr(block->end));
+    return removal;
+  }
   if (regex->FindFirst(text)) {
     removal.match = regex->MatchString();
     regex->Substitute(u"");

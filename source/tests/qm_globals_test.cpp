@@ -123,6 +123,43 @@ TEST_F(QmGlobalsTest, TextUtilitiesGiveWhatTheirPatternsGive) {
   }
 }
 
+// Lines that may open, continue or close a comment block, or interrupt one,
+// ended by CR LF mostly.
+std::u16string RandomLines(std::mt19937& rng) {
+  static const std::u16string_view kLeads[] = {u"", u" ", u"\t ", u"x "};
+  static const std::u16string_view kMarkers[] = {u"'**", u"'*", u"'", u"'***", u"", u"Sub"};
+  static const std::u16string_view kEnds[] = {u"\r\n", u"\r\n", u"\r\n", u"\r", u"\n", u""};
+  std::u16string text;
+  const auto lines = rng() % 8;
+  for (std::uint32_t i = 0; i < lines; ++i) {
+    text += kLeads[rng() % std::size(kLeads)];
+    text += kMarkers[rng() % std::size(kMarkers)];
+    if (rng() % 2) text += u" text ' * ";
+    text += kEnds[rng() % std::size(kEnds)];
+  }
+  return text;
+}
+
+TEST_F(QmGlobalsTest, CommentBlocksAreFoundAsTheObjectFindsThem) {
+  std::mt19937 rng(20261214);
+  int blocks = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const auto text = RandomLines(rng);
+    const auto regex = Regex(Rx::CommentBlockRx);
+    const bool found = regex->FindFirst(text);
+    const auto removal = RemoveFirst(Rx::CommentBlockRx, text);
+    ASSERT_EQ(removal.match.has_value(), found) << Utf8(text);
+    if (found) {
+      ASSERT_EQ(*removal.match, regex->MatchString()) << Utf8(text);
+      regex->Substitute(u"");
+      ++blocks;
+    }
+    ASSERT_EQ(removal.rest, regex->Text()) << Utf8(text);
+    ASSERT_EQ(FirstMatch(Rx::CommentBlockRx, text), removal.match);
+  }
+  EXPECT_GT(blocks, 1000);  // the texts do hold blocks
+}
+
 // A cleaned documentation block is read without its patterns' objects.
 TEST_F(QmGlobalsTest, DocumentationPatternsFindWhatTheirObjectsFind) {
   const Rx patterns[] = {Rx::ShortDescRx,    Rx::DescribeTagRx, Rx::ParamTagRx,
