@@ -10,41 +10,30 @@ void Require(Rx rx) {
   if (!IsCompiled(rx)) common::raiseVb(common::vb::kObjectNotSet, kErrorSource);
 }
 
-std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text) {
+std::optional<TextSpan> FirstSpan(Rx rx, std::u16string_view text) {
   const auto regex = Regex(rx);
-  if (rx == Rx::CommentBlockRx) {
-    const auto block = FirstCommentBlock(text);
-    if (!block) return std::nullopt;
-    return std::u16string(text.substr(block->start, block->end - block->start));
-  }
-  if (IsPlainDocSearch(rx, text)) {
-    const auto m = NextDocMatch(rx, text, 0);
-    if (!m) return std::nullopt;
-    return std::u16string(text.substr(m->start, m->end - m->start));
-  }
+  if (MatchesDirectly(rx, text)) return DirectMatch(rx, text, 0);
   if (!regex->FindFirst(text)) return std::nullopt;
-  return regex->MatchString();
+  const auto start = MatchStart(*regex);
+  return TextSpan{start, start + static_cast<std::size_t>(regex->MatchLength())};
+}
+
+std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text) {
+  const auto span = FirstSpan(rx, text);
+  if (!span) return std::nullopt;
+  return std::u16string(text.substr(span->start, span->end - span->start));
 }
 
 Removal RemoveFirst(Rx rx, std::u16string_view text) {
-  const auto regex = Regex(rx);
   Removal removal;
-  if (rx == Rx::CommentBlockRx) {
-    const auto block = FirstCommentBlock(text);
-    if (!block) {
-      removal.rest = text;
-      return removal;
-    }
-    removal.match = text.substr(block->start, block->end - block->start);
-    removal.rest = text.substr(0, block->start);
-    removal.rest.append(text.substr(block->end));
+  const auto span = FirstSpan(rx, text);
+  if (!span) {
+    removal.rest = text;
     return removal;
   }
-  if (regex->FindFirst(text)) {
-    removal.match = regex->MatchString();
-    regex->Substitute(u"");
-  }
-  removal.rest = regex->Text();
+  removal.match = text.substr(span->start, span->end - span->start);
+  removal.rest = text.substr(0, span->start);
+  removal.rest.append(text.substr(span->end));
   return removal;
 }
 

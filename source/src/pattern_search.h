@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "doc_patterns.h"
+#include "direct_patterns.h"
 #include "source/qm_globals.h"
 #include "statement_start.h"
 
@@ -15,12 +15,15 @@ namespace duzadediv6 {
 // worked out without the object then fails where the object would.
 void Require(Rx rx);
 
+// Where the first match of rx in text is.
+std::optional<TextSpan> FirstSpan(Rx rx, std::u16string_view text);
+
 // The first match of rx in text.
 std::optional<std::u16string> FirstMatch(Rx rx, std::u16string_view text);
 
-// The first match of rx in text removed: the object substitutes the empty text
-// for it, and rest is the object's text afterwards (text itself when nothing
-// was found).
+// The first match of rx in text removed: rest is the text without it (text
+// itself when nothing was found), as the object's text is once it has
+// substituted the empty text for the match.
 struct Removal {
   std::optional<std::u16string> match;
   std::u16string rest;
@@ -39,8 +42,8 @@ std::u16string LeadingScope(std::u16string_view definition);
 template <class Visit>
 void ForEachMatch(Rx rx, std::u16string_view text, Visit&& visit) {
   const auto regex = Regex(rx);
-  if (IsPlainDocSearch(rx, text)) {
-    for (auto m = NextDocMatch(rx, text, 0); m; m = NextDocMatch(rx, text, m->end))
+  if (MatchesDirectly(rx, text)) {
+    for (auto m = DirectMatch(rx, text, 0); m; m = DirectMatch(rx, text, m->end))
       visit(std::u16string(text.substr(m->start, m->end - m->start)));
     return;
   }

@@ -15,9 +15,8 @@ void QmVarDef::Definition(std::u16string_view defText) {
   events_ = withEvents.match.has_value();
   name_ = FirstMatch(Rx::VarNameRx, withEvents.rest).value_or(std::u16string());
 
-  const auto asClause = Regex(Rx::AsClauseRx);
-  if (asClause->FindFirst(defText))
-    type_ = defText.substr(static_cast<std::size_t>(asClause->MatchOffset() - 1));
+  if (const auto asClause = FirstSpan(Rx::AsClauseRx, defText))
+    type_ = defText.substr(asClause->start);
   else
     type_ = u"Variant";
 }

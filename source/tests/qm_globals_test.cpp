@@ -91,6 +91,7 @@ std::u16string RandomText(std::mt19937& rng) {
       u"@param", u"_", u"_\r\n", u"a", u"word", u"\u00e9", u"\u20ac", u"\U0001F600", u"\"",
       u"@describe", u"@DESCRIBE", u"@returns", u"@author", u"@note", u"@notes", u"@revised",
       u"@copyright", u"@paramx", u"Public", u"Private", u"Dim", u"Friend", u"Sub", u"public",
+      u"WithEvents", u"withevents", u"As", u"New", u"As New ", u":", u"x As Long",
   };
   std::u16string text;
   const auto pieces = rng() % 24;
@@ -140,47 +141,52 @@ std::u16string RandomLines(std::mt19937& rng) {
   return text;
 }
 
-TEST_F(QmGlobalsTest, CommentBlocksAreFoundAsTheObjectFindsThem) {
-  std::mt19937 rng(20261214);
-  int blocks = 0;
-  for (int round = 0; round < 20000; ++round) {
-    const auto text = RandomLines(rng);
-    const auto regex = Regex(Rx::CommentBlockRx);
-    const bool found = regex->FindFirst(text);
-    const auto removal = RemoveFirst(Rx::CommentBlockRx, text);
-    ASSERT_EQ(removal.match.has_value(), found) << Utf8(text);
-    if (found) {
-      ASSERT_EQ(*removal.match, regex->MatchString()) << Utf8(text);
-      regex->Substitute(u"");
-      ++blocks;
-    }
-    ASSERT_EQ(removal.rest, regex->Text()) << Utf8(text);
-    ASSERT_EQ(FirstMatch(Rx::CommentBlockRx, text), removal.match);
+// Every match, where each is, and the text without the first, by the
+// object alone.
+struct ObjectMatches {
+  std::vector<std::u16string> matches;
+  std::optional<std::size_t> firstStart;
+  std::u16string withoutFirst;
+};
+ObjectMatches ByObject(Rx rx, std::u16string_view text) {
+  ObjectMatches found;
+  const auto regex = Regex(rx);
+  for (bool ok = regex->FindFirst(text); ok; ok = regex->FindNext()) {
+    if (!found.firstStart) found.firstStart = static_cast<std::size_t>(regex->MatchOffset() - 1);
+    found.matches.push_back(regex->MatchString());
   }
-  EXPECT_GT(blocks, 1000);  // the texts do hold blocks
+  if (regex->FindFirst(text)) regex->Substitute(u"");
+  found.withoutFirst = regex->Text();
+  return found;
 }
 
-// A cleaned documentation block is read without its patterns' objects.
-TEST_F(QmGlobalsTest, DocumentationPatternsFindWhatTheirObjectsFind) {
+// The patterns worked out without their objects find what the objects find,
+// in texts of all kinds: random pieces with and without line breaks, and
+// lines that open, continue, close or interrupt comment blocks.
+TEST_F(QmGlobalsTest, PatternsWorkedOutDirectlyFindWhatTheirObjectsFind) {
   const Rx patterns[] = {Rx::ShortDescRx,    Rx::DescribeTagRx, Rx::ParamTagRx,
                          Rx::AuthorTagRx,    Rx::CopyrightTagRx, Rx::NoteTagRx,
-                         Rx::RevisedTagRx,   Rx::ReturnsTagRx};
+                         Rx::RevisedTagRx,   Rx::ReturnsTagRx,  Rx::FirstWordRx,
+                         Rx::WithEventsRx,   Rx::VarNameRx,     Rx::AsClauseRx,
+                         Rx::CommentBlockRx};
   std::mt19937 rng(1213);
-  for (int round = 0; round < 20000; ++round) {
-    auto text = RandomText(rng);
-    std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+  int blocks = 0;
+  for (int round = 0; round < 30000; ++round) {
+    auto text = round % 3 == 2 ? RandomLines(rng) : RandomText(rng);
+    if (round % 3 == 0) std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
     for (const Rx rx : patterns) {
-      std::vector<std::u16string> found, byObject;
+      const auto name = Utf8(kSourcePatterns[static_cast<std::size_t>(rx)].name);
+      const auto object = ByObject(rx, text);
+      std::vector<std::u16string> found;
       ForEachMatch(rx, text, [&](const std::u16string& match) { found.push_back(match); });
-      const auto regex = Regex(rx);
-      for (bool ok = regex->FindFirst(text); ok; ok = regex->FindNext())
-        byObject.push_back(regex->MatchString());
-      ASSERT_EQ(found, byObject) << Utf8(kSourcePatterns[static_cast<std::size_t>(rx)].name)
-                                 << " in " << Utf8(text);
-      ASSERT_EQ(FirstMatch(rx, text).value_or(u"none"),
-                byObject.empty() ? u"none" : byObject.front());
+      ASSERT_EQ(found, object.matches) << name << " in " << Utf8(text);
+      const auto span = FirstSpan(rx, text);
+      ASSERT_EQ(span ? std::optional(span->start) : std::nullopt, object.firstStart) << name;
+      ASSERT_EQ(RemoveFirst(rx, text).rest, object.withoutFirst) << name << " in " << Utf8(text);
+      blocks += rx == Rx::CommentBlockRx && span;
     }
   }
+  EXPECT_GT(blocks, 500);  // the texts do hold comment blocks
 }
 
 TEST_F(QmGlobalsTest, ReleaseKeepsTheFifteenThatPageWritingUses) {
