@@ -120,6 +120,33 @@ std::optional<TextSpan> RunOfOthers(std::u16string_view stops, std::u16string_vi
   return TextSpan{start, std::min(text.find_first_of(stops, start), text.size())};
 }
 
+// ^(("Global"|"Private"|"Public")\x20)?"Const"[ \t]+ on one line: the
+// scope word and its space are taken when "Const" and a blank follow them.
+std::optional<TextSpan> ConstHead(std::u16string_view text) {
+  std::size_t at = 0;
+  for (const std::u16string_view scope : {u"Global ", u"Private ", u"Public "})
+    if (text.starts_with(scope) && text.substr(scope.size()).starts_with(u"Const")) at = scope.size();
+  if (!text.substr(at).starts_with(u"Const")) return std::nullopt;
+  const auto end = BlanksEnd(text, at + 5);
+  if (end == at + 5) return std::nullopt;
+  return TextSpan{0, end};
+}
+
+bool IsAsciiAlphanumeric(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// "As"[ \t]+[a-zA-Z0-9]+.
+std::optional<TextSpan> AsType(std::u16string_view text, std::size_t from) {
+  for (auto at = text.find(u"As", from); at != kNone; at = text.find(u"As", at + 1)) {
+    const auto type = BlanksEnd(text, at + 2);
+    auto end = type;
+    while (end < text.size() && IsAsciiAlphanumeric(text[end])) ++end;
+    if (type > at + 2 && end > type) return TextSpan{at, end};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool MatchesDirectly(Rx rx, std::u16string_view text) {
@@ -127,9 +154,14 @@ bool MatchesDirectly(Rx rx, std::u16string_view text) {
     case Rx::CommentBlockRx:
     case Rx::WithEventsRx:
     case Rx::VarNameRx:
-    case Rx::AsClauseRx: return true;
+    case Rx::AsClauseRx:
+    case Rx::WordRx:
+    case Rx::AsTypeRx: return true;
     case Rx::ShortDescRx:
-    case Rx::FirstWordRx: return !HasLineBreak(text);
+    case Rx::FirstWordRx:
+    case Rx::ConstHeadRx:
+    case Rx::LastWordRx:
+    case Rx::ValueLeadRx: return !HasLineBreak(text);
     default: return !TagOf(rx).empty() && !HasLineBreak(text);
   }
 }
@@ -157,6 +189,23 @@ std::optional<TextSpan> DirectMatch(Rx rx, std::u16string_view text, std::size_t
     case Rx::FirstWordRx: {
       if (from > 0 || text.empty() || IsBlank(text.front())) return std::nullopt;
       return RunOfOthers(u" \t", text, 0);
+    }
+    case Rx::WordRx: return RunOfOthers(u" \t", text, from);
+    case Rx::AsTypeRx: return AsType(text, from);
+    case Rx::ConstHeadRx: return from == 0 ? ConstHead(text) : std::nullopt;
+    case Rx::LastWordRx: {
+      // [^ \t]+$: the last word, when the text does not end with a blank.
+      if (text.empty() || IsBlank(text.back())) return std::nullopt;
+      const auto start = text.find_last_of(u" \t");
+      const auto word = start == kNone ? 0 : start + 1;
+      if (word < from) return std::nullopt;
+      return TextSpan{word, text.size()};
+    }
+    case Rx::ValueLeadRx: {
+      // ^[ \t=]+.
+      const auto end = from == 0 ? std::min(text.find_first_not_of(u" \t="), text.size()) : 0;
+      if (end == 0) return std::nullopt;
+      return TextSpan{0, end};
     }
     default: return TagMatch(TagOf(rx), text, from);
   }

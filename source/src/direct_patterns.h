@@ -5,10 +5,12 @@
 // Where a pattern's matches are plain to work out, here they are, exactly as
 // the object finds them:
 //   CommentBlockRx, in any text;
-//   WithEventsRx, VarNameRx and AsClauseRx, which have no anchors, in any text;
-//   ShortDescRx, the tag patterns (@tag[ \t]+([^@]|"@@")+) and FirstWordRx
-//   in a text without line breaks, where "^" is only the text's start (a
-//   documentation block's cleaned text never has any).
+//   WithEventsRx, VarNameRx, AsClauseRx, WordRx and AsTypeRx, which have no
+//   anchors, in any text;
+//   ShortDescRx, the tag patterns (@tag[ \t]+([^@]|"@@")+), FirstWordRx,
+//   ConstHeadRx, LastWordRx and ValueLeadRx in a text without line breaks,
+//   where "^" and "$" are only its two ends (a documentation block's cleaned
+//   text never has any, nor has most of a declaration).
 // In this pattern language quoted and unquoted literals alike are matched
 // with their case, "^" is the text's start or follows CR LF, and "." is any
 // character but where CR LF begins.

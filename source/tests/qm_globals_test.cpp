@@ -92,6 +92,7 @@ std::u16string RandomText(std::mt19937& rng) {
       u"@describe", u"@DESCRIBE", u"@returns", u"@author", u"@note", u"@notes", u"@revised",
       u"@copyright", u"@paramx", u"Public", u"Private", u"Dim", u"Friend", u"Sub", u"public",
       u"WithEvents", u"withevents", u"As", u"New", u"As New ", u":", u"x As Long",
+      u"Const", u"Global ", u"Public ", u"Private Const ", u"=", u" = ", u"As9", u"Bas",
   };
   std::u16string text;
   const auto pieces = rng() % 24;
@@ -168,7 +169,8 @@ TEST_F(QmGlobalsTest, PatternsWorkedOutDirectlyFindWhatTheirObjectsFind) {
                          Rx::AuthorTagRx,    Rx::CopyrightTagRx, Rx::NoteTagRx,
                          Rx::RevisedTagRx,   Rx::ReturnsTagRx,  Rx::FirstWordRx,
                          Rx::WithEventsRx,   Rx::VarNameRx,     Rx::AsClauseRx,
-                         Rx::CommentBlockRx};
+                         Rx::CommentBlockRx, Rx::WordRx,        Rx::AsTypeRx,
+                         Rx::ConstHeadRx,    Rx::LastWordRx,    Rx::ValueLeadRx};
   std::mt19937 rng(1213);
   int blocks = 0;
   for (int round = 0; round < 30000; ++round) {
