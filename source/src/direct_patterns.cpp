@@ -85,7 +85,8 @@ std::size_t CommentAt(std::u16string_view text, std::size_t start) {
 // and the last of them, or of the line after them, that starts with "'*".
 std::optional<TextSpan> CommentBlock(std::u16string_view text, std::size_t from) {
   auto open = from;
-  if (open > 0 && text.substr(open - 2, 2) != u"\r\n") {
+  // The search goes on from the next line's start unless from is one.
+  if (open > 0 && (open < 2 || text.substr(open - 2, 2) != u"\r\n")) {
     open = text.find(u"\r\n", open);
     if (open == kNone) return std::nullopt;
     open += 2;
@@ -125,7 +126,8 @@ std::optional<TextSpan> RunOfOthers(std::u16string_view stops, std::u16string_vi
 std::optional<TextSpan> ConstHead(std::u16string_view text) {
   std::size_t at = 0;
   for (const std::u16string_view scope : {u"Global ", u"Private ", u"Public "})
-    if (text.starts_with(scope) && text.substr(scope.size()).starts_with(u"Const")) at = scope.size();
+    if (text.starts_with(scope) && text.substr(scope.size()).starts_with(u"Const"))
+      at = scope.size();
   if (!text.substr(at).starts_with(u"Const")) return std::nullopt;
   const auto end = BlanksEnd(text, at + 5);
   if (end == at + 5) return std::nullopt;
