@@ -41,7 +41,8 @@ SiteJob::Made SiteJob::Finish(bool projectPage) {
 
 site::Site MakeSite(std::u16string_view title, std::span<const site::SiteProject> projects,
                     site::DotDrawer& dot) {
-  return site::BuildSite(title, projects, [&dot](std::string_view graph) { return dot.Draw(graph); });
+  return site::BuildSite(title, projects,
+                         [&dot](std::string_view graph) { return dot.Draw(graph); });
 }
 
 }  // namespace duzadediv6::cli
