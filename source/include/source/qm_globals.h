@@ -1,7 +1,9 @@
 // The shared set of compiled source patterns and the text utilities built on it.
 //
 // Every decision about Visual Basic text is made by one of the 38 patterns of
-// pattern_texts.h, each compiled once into its own regex object. Each object
+// pattern_texts.h, each compiled once into its own regex object (where a
+// pattern's effect is plain, it is worked out without running the object,
+// with the same result, but the object must exist all the same). Each object
 // keeps the state of its last search, so it serves one search at a time, and
 // each thread has a set of its own: CompilePatterns creates the calling
 // thread's set, ReleasePatterns drops all but the objects that page writing
