@@ -26,7 +26,7 @@ the largest peak resident memory and the growth against the previous size.
   --data DIR    folder of the generated projects (default: \$BENCH_DATA or BUILD/bench-data)
   --reps N      runs per project (default 3)
   --sizes LIST  project sizes in lines (default "$sizes")
-  --worst       also time the worst-case projects once each
+  --worst       also time the worst-case projects, as many runs each
   --format F    what duzadediv6 writes: html (its default), json or html,json
   --jobs N      threads of duzadediv6 (default: one per processor)
 Without bin/duzadediv6 the runs use bin/project_check, which loads and breaks
@@ -125,7 +125,7 @@ if [ "$worst" = 1 ]; then
       rm -rf "$dir"
       python3 "$root/bench/generate_project.py" --worst "$kind" --out "$dir" >&2
     fi
-    read -r wall cpu peak <<<"$(measure "$(ls "$dir"/*.vbp)" 1)"
+    read -r wall cpu peak <<<"$(measure "$(ls "$dir"/*.vbp)" "$reps")"
     printf '%-16s %9.3f %9.3f %10.1f\n' "$kind" "$wall" "$cpu" "$(awk -v p="$peak" 'BEGIN { print p / 1024 }')"
   done
 fi
