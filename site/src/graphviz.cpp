@@ -248,8 +248,4 @@ Rendering DotDrawer::Draw(std::string_view dot, std::chrono::milliseconds limit)
   return Rendering{std::move(process.Svg()), false, {}};
 }
 
-Rendering RenderWithDot(std::string_view dot, std::chrono::milliseconds limit) {
-  return DotDrawer().Draw(dot, limit);
-}
-
 }  // namespace duzadediv6::site

@@ -12,15 +12,10 @@
 
 namespace duzadediv6::site {
 
-// The SVG of a graph in dot's language; missing when no dot program is on
-// the PATH, a problem when dot fails or takes longer than limit.
-Rendering RenderWithDot(std::string_view dot,
-                        std::chrono::milliseconds limit = std::chrono::minutes(2));
-
 // A dot program started before its graph is made, so that its start-up,
-// most of its time on a small graph, passes meanwhile. It draws one graph as
-// RenderWithDot does; a later graph starts dot again. A dot that was never
-// given a graph is stopped when the drawer goes.
+// most of its time on a small graph, passes meanwhile. It draws one graph; a
+// later graph starts dot again. A dot that was never given a graph is
+// stopped when the drawer goes.
 class DotDrawer {
  public:
   DotDrawer();
@@ -28,6 +23,8 @@ class DotDrawer {
   DotDrawer& operator=(const DotDrawer&) = delete;
   ~DotDrawer();
 
+  // The SVG of a graph in dot's language; missing when no dot program is on
+  // the PATH, a problem when dot fails or takes longer than limit.
   Rendering Draw(std::string_view dot, std::chrono::milliseconds limit = std::chrono::minutes(2));
 
  private:
