@@ -11,8 +11,11 @@ void Require(Rx rx) {
 }
 
 std::optional<TextSpan> FirstSpan(Rx rx, std::u16string_view text) {
+  if (MatchesDirectly(rx, text)) {
+    Require(rx);
+    return DirectMatch(rx, text, 0);
+  }
   const auto regex = Regex(rx);
-  if (MatchesDirectly(rx, text)) return DirectMatch(rx, text, 0);
   if (!regex->FindFirst(text)) return std::nullopt;
   const auto start = MatchStart(*regex);
   return TextSpan{start, start + static_cast<std::size_t>(regex->MatchLength())};

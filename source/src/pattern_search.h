@@ -41,12 +41,13 @@ std::u16string LeadingScope(std::u16string_view definition);
 // search with the same pattern object.
 template <class Visit>
 void ForEachMatch(Rx rx, std::u16string_view text, Visit&& visit) {
-  const auto regex = Regex(rx);
   if (MatchesDirectly(rx, text)) {
+    Require(rx);
     for (auto m = DirectMatch(rx, text, 0); m; m = DirectMatch(rx, text, m->end))
       visit(std::u16string(text.substr(m->start, m->end - m->start)));
     return;
   }
+  const auto regex = Regex(rx);
   for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
     visit(regex->MatchString());
 }
