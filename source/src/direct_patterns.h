@@ -1,10 +1,11 @@
 // Source patterns whose matches are worked out directly.
 //
 // Some patterns are run on many short texts, and copying each text into a
-// pattern object and through the matcher costs far more than the match.
+// pattern object and through the matcher costs far more than the match;
+// others scan a whole declarations section, trying each keyword they find.
 // Where a pattern's matches are plain to work out, here they are, exactly as
 // the object finds them:
-//   CommentBlockRx, in any text;
+//   CommentBlockRx, VarDeclRx and VarItemRx, in any text;
 //   WithEventsRx, VarNameRx, AsClauseRx, WordRx and AsTypeRx, which have no
 //   anchors, in any text;
 //   ShortDescRx, the tag patterns (@tag[ \t]+([^@]|"@@")+), FirstWordRx,

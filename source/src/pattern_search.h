@@ -71,14 +71,20 @@ void ForEachMatchAt(Rx rx, std::u16string_view text, Visit&& visit) {
 // string or a longer word is passed over.
 template <class Visit>
 void ForEachStatementMatch(Rx rx, std::u16string_view text, Visit&& visit) {
-  const auto regex = Regex(rx);
   StatementStarts starts(text);
-  for (bool found = regex->FindFirst(text); found; found = regex->FindNext()) {
-    auto match = regex->MatchString();
+  const auto take = [&](std::u16string match, std::size_t at) {
     const auto statement = StatementInMatch(match);
-    const auto offset = MatchStart(*regex) + statement;
-    if (statement < match.size() && starts.At(offset)) visit(std::move(match), offset);
+    if (statement < match.size() && starts.At(at + statement)) visit(std::move(match), at + statement);
+  };
+  if (MatchesDirectly(rx, text)) {
+    Require(rx);
+    for (auto m = DirectMatch(rx, text, 0); m; m = DirectMatch(rx, text, m->end))
+      take(std::u16string(text.substr(m->start, m->end - m->start)), m->start);
+    return;
   }
+  const auto regex = Regex(rx);
+  for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
+    take(regex->MatchString(), MatchStart(*regex));
 }
 
 }  // namespace duzadediv6

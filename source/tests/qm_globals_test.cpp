@@ -142,6 +142,20 @@ std::u16string RandomLines(std::mt19937& rng) {
   return text;
 }
 
+// Lines of declarations: keywords, blanks and items with and without
+// WithEvents and As clauses between commas, and here and there what ends a
+// word or a statement.
+std::u16string RandomDeclarations(std::mt19937& rng) {
+  static const std::u16string_view kPieces[] = {
+      u"Dim ", u"Public ", u"Private\t", u"Global ", u"Dim", u"Private", u" ", u"\t", u",",
+      u" , ", u":", u"'", u"x", u"ab", u"x'y", u"WithEvents ", u"WithEvents", u"As", u" As ",
+      u"As ", u"New ", u"New", u"Long", u"Const", u"DimX", u"\r\n", u"\r", u"\n"};
+  std::u16string text;
+  const auto pieces = rng() % 24;
+  for (std::uint32_t i = 0; i < pieces; ++i) text += kPieces[rng() % std::size(kPieces)];
+  return text;
+}
+
 // Every match, where each is, and the text without the first, by the
 // object alone.
 struct ObjectMatches {
@@ -170,12 +184,16 @@ TEST_F(QmGlobalsTest, PatternsWorkedOutDirectlyFindWhatTheirObjectsFind) {
                          Rx::RevisedTagRx,   Rx::ReturnsTagRx,  Rx::FirstWordRx,
                          Rx::WithEventsRx,   Rx::VarNameRx,     Rx::AsClauseRx,
                          Rx::CommentBlockRx, Rx::WordRx,        Rx::AsTypeRx,
-                         Rx::ConstHeadRx,    Rx::LastWordRx,    Rx::ValueLeadRx};
+                         Rx::ConstHeadRx,    Rx::LastWordRx,    Rx::ValueLeadRx,
+                         Rx::VarDeclRx,      Rx::VarItemRx};
   std::mt19937 rng(1213);
   int blocks = 0;
-  for (int round = 0; round < 30000; ++round) {
-    auto text = round % 3 == 2 ? RandomLines(rng) : RandomText(rng);
-    if (round % 3 == 0) std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+  int declarations = 0;
+  for (int round = 0; round < 40000; ++round) {
+    auto text = round % 4 == 3   ? RandomDeclarations(rng)
+                : round % 4 == 2 ? RandomLines(rng)
+                                 : RandomText(rng);
+    if (round % 4 == 0) std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
     for (const Rx rx : patterns) {
       const auto name = Utf8(kSourcePatterns[static_cast<std::size_t>(rx)].name);
       const auto object = ByObject(rx, text);
@@ -186,9 +204,12 @@ TEST_F(QmGlobalsTest, PatternsWorkedOutDirectlyFindWhatTheirObjectsFind) {
       ASSERT_EQ(span ? std::optional(span->start) : std::nullopt, object.firstStart) << name;
       ASSERT_EQ(RemoveFirst(rx, text).rest, object.withoutFirst) << name << " in " << Utf8(text);
       blocks += rx == Rx::CommentBlockRx && span;
+      declarations += rx == Rx::VarDeclRx ? static_cast<int>(found.size()) : 0;
     }
   }
-  EXPECT_GT(blocks, 500);  // the texts do hold comment blocks
+  // The texts do hold comment blocks and declarations.
+  EXPECT_GT(blocks, 500);
+  EXPECT_GT(declarations, 5000);
 }
 
 TEST_F(QmGlobalsTest, ReleaseKeepsTheFifteenThatPageWritingUses) {
