@@ -114,11 +114,11 @@ TEST(Tags, AMisspeltWordNamesTheTagItMeans) {
 }
 
 model::Procedure Procedure(std::u16string name, std::u16string scope, std::int32_t body,
-                           std::int32_t end, std::u16string kind = u"sub") {
+                           std::int32_t end, std::u16string_view kind = u"sub") {
   model::Procedure p;
   p.name = std::move(name);
   p.scope = std::move(scope);
-  p.kind = std::move(kind);
+  p.kind = kind;
   p.category = u"general";
   p.startLine = p.bodyLine = body;
   p.endLine = end;

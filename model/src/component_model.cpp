@@ -35,8 +35,8 @@ std::u16string KindOfComponent(std::int32_t type) {
   }
 }
 
-std::u16string KindOfProcedure(std::int32_t procKind, std::u16string_view keyword,
-                               bool filedAsSub) {
+std::u16string_view KindOfProcedure(std::int32_t procKind, std::u16string_view keyword,
+                                    bool filedAsSub) {
   switch (procKind) {
     case vbide::ProcKind::Let: return u"propertyLet";
     case vbide::ProcKind::Set: return u"propertySet";
@@ -48,7 +48,7 @@ std::u16string KindOfProcedure(std::int32_t procKind, std::u16string_view keywor
   }
 }
 
-std::u16string CategoryOf(std::u16string_view baseType) {
+std::u16string_view CategoryOf(std::u16string_view baseType) {
   if (baseType == u"impl") return u"interface";
   if (baseType == u"with") return u"eventSource";
   if (baseType == u"ctrl") return u"control";

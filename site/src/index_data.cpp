@@ -56,8 +56,9 @@ std::string IndexData(std::span<const SiteProject> projects, const PageLinks& li
     // Links are percent-encoded: nothing in them needs escaping.
     links.Append(out, m.project, m.component, m.anchor);
     out += "\",[";
-    for (const auto& accessor : m.Accessors()) {
-      out += &accessor == m.accessors.data() ? "[" : ",[";
+    const auto accessors = m.Accessors();
+    for (const auto& accessor : accessors) {
+      out += &accessor == accessors.begin() ? "[" : ",[";
       AppendJsonString(out, accessor.name);
       out += ",\"";
       links.Append(out, m.project, m.component, accessor.anchor);

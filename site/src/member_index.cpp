@@ -165,7 +165,7 @@ class IndexBuilder {
         continue;
       }
       const auto [place, added] = byName.try_emplace(
-          common::foldCase(p.name) + u'\0' + p.category + u'\0' + p.owner, properties.size());
+          common::foldCase(p.name) + u'\0' + std::u16string(p.category) + u'\0' + p.owner, properties.size());
       if (added) {
         properties.push_back(Property{members_.size()});
         Push(p.name, u"Property", DetailLeadOf(p), p.owner, {}, {});
@@ -175,13 +175,10 @@ class IndexBuilder {
     }
     for (const auto& property : properties) {
       auto& member = members_[property.member];
-      for (std::size_t i = 0; i < kAccessors.size(); ++i) {
-        const auto* p = property.accessors[i];
-        if (!p) continue;
-        member.accessors[member.accessorCount++] = Accessor{kAccessors[i].second, p->anchor};
-        if (member.description.empty()) member.description = Trimmed(p->doc.descShort);
-      }
-      member.anchor = member.accessors.front().anchor;
+      member.accessorProcedures = property.accessors;
+      for (const auto* p : property.accessors)
+        if (p && member.description.empty()) member.description = Trimmed(p->doc.descShort);
+      member.anchor = member.Accessors()[0].anchor;
     }
   }
 
@@ -208,6 +205,14 @@ std::vector<Member> MemberIndex(std::span<const SiteProject> projects) {
       if (KindOf(components[c].type)) builder.Add(components[c], p, c);
   }
   return std::move(builder).Sorted();
+}
+
+AccessorList Member::Accessors() const {
+  AccessorList list;
+  for (std::size_t i = 0; i < kAccessors.size(); ++i)
+    if (const auto* p = accessorProcedures[i])
+      list.items[list.count++] = Accessor{kAccessors[i].second, p->anchor};
+  return list;
 }
 
 std::u16string IndexLetter(std::u16string_view name) {

@@ -22,6 +22,17 @@ struct Accessor {
   std::u16string_view anchor;
 };
 
+// The procedures a property has, in Get, Let, Set order.
+struct AccessorList {
+  std::array<Accessor, 3> items{};
+  std::size_t count = 0;
+
+  std::size_t size() const { return count; }
+  const Accessor& operator[](std::size_t i) const { return items[i]; }
+  const Accessor* begin() const { return items.data(); }
+  const Accessor* end() const { return items.data() + count; }
+};
+
 struct Member {
   std::u16string_view name;
   std::u16string_view kind;  // "Sub", "Property", "Event handler", "Constant", ...
@@ -33,11 +44,12 @@ struct Member {
   std::uint32_t project = 0;        // positions in the projects and their components
   std::uint32_t component = 0;
   std::u16string_view anchor;  // of its block on the component's page; empty when it has none
-  std::array<Accessor, 3> accessors{};
-  std::uint8_t accessorCount = 0;
+  // A property's Get, Let and Set procedures, null where it has none: the
+  // index holds many members, and a pointer is a sixth of an accessor.
+  std::array<const model::Procedure*, 3> accessorProcedures{};
 
   std::u16string Detail() const { return std::u16string(detailLead) + std::u16string(detailSubject); }
-  std::span<const Accessor> Accessors() const { return {accessors.data(), accessorCount}; }
+  AccessorList Accessors() const;
 };
 
 // The members, ordered by name without regard to case, then by name, by

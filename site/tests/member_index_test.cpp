@@ -52,11 +52,14 @@ TEST(MemberIndex, APropertysProceduresAreOneMemberWithAccessorsInGetLetSetOrder)
   const auto members = MemberIndex(projects);
   const auto& title = Find(members, u"Title", 1);
   EXPECT_EQ(title.kind, u"Property");
-  ASSERT_EQ(title.accessorCount, 3u);
-  EXPECT_EQ(title.accessors[0].name, u"Get");
-  EXPECT_EQ(title.accessors[0].anchor, u"Title_get");
-  EXPECT_EQ(title.accessors[1].anchor, u"Title_let");
-  EXPECT_EQ(title.accessors[2].anchor, u"Title_set");
+  const auto accessors = title.Accessors();
+  ASSERT_EQ(accessors.size(), 3u);
+  EXPECT_EQ(accessors[0].name, u"Get");
+  EXPECT_EQ(accessors[0].anchor, u"Title_get");
+  EXPECT_EQ(accessors[1].name, u"Let");
+  EXPECT_EQ(accessors[1].anchor, u"Title_let");
+  EXPECT_EQ(accessors[2].name, u"Set");
+  EXPECT_EQ(accessors[2].anchor, u"Title_set");
   EXPECT_EQ(title.anchor, u"Title_get");
   // The first description given, in Get, Let, Set order, the blank one skipped.
   EXPECT_EQ(title.description, u"The title.");

@@ -10,17 +10,19 @@
 
 namespace duzadediv6::site::test {
 
-inline model::Procedure Procedure(std::u16string name, std::u16string kind,
+// kind and category name constants, as the model's do.
+inline model::Procedure Procedure(std::u16string name, std::u16string_view kind,
                                   std::u16string description = {},
-                                  std::u16string category = u"general", std::u16string owner = {}) {
+                                  std::u16string_view category = u"general",
+                                  std::u16string owner = {}) {
   model::Procedure p;
   p.anchor = name;
   if (kind == u"propertyGet") p.anchor += u"_get";
   if (kind == u"propertyLet") p.anchor += u"_let";
   if (kind == u"propertySet") p.anchor += u"_set";
   p.name = std::move(name);
-  p.kind = std::move(kind);
-  p.category = std::move(category);
+  p.kind = kind;
+  p.category = category;
   p.owner = std::move(owner);
   p.doc.descShort = std::move(description);
   return p;

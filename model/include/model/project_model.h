@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace duzadediv6::model {
@@ -47,13 +48,15 @@ struct Signature {
   std::u16string returnType;  // empty for a Sub or a Property Let or Set
 };
 
+// A model holds a record for every procedure of a project, so names from a
+// fixed set are held as views of constants rather than as strings.
 struct Procedure {
   std::u16string name;
-  std::u16string kind;  // "sub", "function", "propertyGet", "propertyLet", "propertySet"
+  std::u16string_view kind;  // "sub", "function", "propertyGet", "propertyLet", "propertySet"
   std::u16string scope;  // the keyword it starts with, or empty
   bool isStatic = false;
-  std::u16string anchor;    // of its detail block on the component's page
-  std::u16string category;  // "general", "interface", "eventSource", "control"
+  std::u16string anchor;         // of its detail block on the component's page
+  std::u16string_view category;  // "general", "interface", "eventSource", "control"
   std::u16string owner;     // the interface, variable or control; empty for general
   std::u16string definition;
   std::u16string returnType;
