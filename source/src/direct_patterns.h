@@ -5,7 +5,10 @@
 // others scan a whole declarations section, trying each keyword they find.
 // Where a pattern's matches are plain to work out, here they are, exactly as
 // the object finds them:
-//   CommentBlockRx, VarDeclRx and VarItemRx, in any text;
+//   CommentBlockRx, in any text;
+//   the statement patterns ConstDeclRx, VarDeclRx, VarItemRx, VarScopeRx,
+//   DeclareRx, DeclareBlockRx and DeclareNameRx, in any text
+//   (statement_patterns.h);
 //   WithEventsRx, VarNameRx, AsClauseRx, WordRx and AsTypeRx, which have no
 //   anchors, in any text;
 //   ShortDescRx, the tag patterns (@tag[ \t]+([^@]|"@@")+), FirstWordRx,
@@ -25,7 +28,25 @@
 
 namespace duzadediv6 {
 
+inline constexpr std::size_t kNone = std::u16string_view::npos;
+
 inline bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// Where the run of blanks at at ends.
+inline std::size_t BlanksEnd(std::u16string_view text, std::size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
+}
+
+// Where a run of blanks that ends at end begins, not before floor.
+inline std::size_t BlanksStart(std::u16string_view text, std::size_t end, std::size_t floor) {
+  while (end > floor && IsBlank(text[end - 1])) --end;
+  return end;
+}
+
+// Where a comment line's text begins when the line at start is one, [ \t]*',
+// else kNone.
+std::size_t CommentAt(std::u16string_view text, std::size_t start);
 
 // Whether text holds a carriage return or a line feed; every character is
 // looked at, so that the loop runs eight characters at a time.

@@ -37,32 +37,30 @@ std::u16string ReplaceAll(Rx rx, std::u16string_view text, std::u16string_view r
 // "Private", "Dim", "Friend", or empty.
 std::u16string LeadingScope(std::u16string_view definition);
 
-// Calls visit with each match of rx in text, left to right. visit must not
-// search with the same pattern object.
-template <class Visit>
-void ForEachMatch(Rx rx, std::u16string_view text, Visit&& visit) {
-  if (MatchesDirectly(rx, text)) {
-    Require(rx);
-    for (auto m = DirectMatch(rx, text, 0); m; m = DirectMatch(rx, text, m->end))
-      visit(std::u16string(text.substr(m->start, m->end - m->start)));
-    return;
-  }
-  const auto regex = Regex(rx);
-  for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
-    visit(regex->MatchString());
-}
-
 // The 0-based offset of the pattern object's current match in its text.
 inline std::size_t MatchStart(const duvidiv::rxRegex& regex) {
   return static_cast<std::size_t>(regex.MatchOffset() - 1);
 }
 
-// As ForEachMatch, with each match's 0-based offset in text as well.
+// Calls visit with each match of rx in text, left to right, and its 0-based
+// offset in text. visit must not search with the same pattern object.
 template <class Visit>
 void ForEachMatchAt(Rx rx, std::u16string_view text, Visit&& visit) {
+  if (MatchesDirectly(rx, text)) {
+    Require(rx);
+    for (auto m = DirectMatch(rx, text, 0); m; m = DirectMatch(rx, text, m->end))
+      visit(std::u16string(text.substr(m->start, m->end - m->start)), m->start);
+    return;
+  }
   const auto regex = Regex(rx);
   for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
     visit(regex->MatchString(), MatchStart(*regex));
+}
+
+// As ForEachMatchAt, without the offsets.
+template <class Visit>
+void ForEachMatch(Rx rx, std::u16string_view text, Visit&& visit) {
+  ForEachMatchAt(rx, text, [&](std::u16string match, std::size_t) { visit(std::move(match)); });
 }
 
 // Calls visit with each match of rx in text whose statement (see
@@ -76,15 +74,7 @@ void ForEachStatementMatch(Rx rx, std::u16string_view text, Visit&& visit) {
     const auto statement = StatementInMatch(match);
     if (statement < match.size() && starts.At(at + statement)) visit(std::move(match), at + statement);
   };
-  if (MatchesDirectly(rx, text)) {
-    Require(rx);
-    for (auto m = DirectMatch(rx, text, 0); m; m = DirectMatch(rx, text, m->end))
-      take(std::u16string(text.substr(m->start, m->end - m->start)), m->start);
-    return;
-  }
-  const auto regex = Regex(rx);
-  for (bool found = regex->FindFirst(text); found; found = regex->FindNext())
-    take(regex->MatchString(), MatchStart(*regex));
+  ForEachMatchAt(rx, text, take);
 }
 
 }  // namespace duzadediv6

@@ -149,10 +149,35 @@ std::u16string RandomDeclarations(std::mt19937& rng) {
   static const std::u16string_view kPieces[] = {
       u"Dim ", u"Public ", u"Private\t", u"Global ", u"Dim", u"Private", u" ", u"\t", u",",
       u" , ", u":", u"'", u"x", u"ab", u"x'y", u"WithEvents ", u"WithEvents", u"As", u" As ",
-      u"As ", u"New ", u"New", u"Long", u"Const", u"DimX", u"\r\n", u"\r", u"\n"};
+      u"As ", u"New ", u"New", u"Long", u"Const", u"DimX", u"\r\n", u"\r", u"\n", u"=",
+      u" = ", u"\"a\"", u"\"", u"\"\"", u" _\r\n", u"Const X As Long = 1"};
   std::u16string text;
   const auto pieces = rng() % 24;
   for (std::uint32_t i = 0; i < pieces; ++i) text += kPieces[rng() % std::size(kPieces)];
+  return text;
+}
+
+// Declare statements with and without documentation blocks, continued
+// lines, quoted texts with and without their closing quote, and the words
+// around them: lines of a few pieces each, mostly ended by CR LF.
+std::u16string RandomDeclareLines(std::mt19937& rng) {
+  static const std::u16string_view kLeads[] = {
+      u"", u"", u" ", u"\t", u"'** doc ", u"'**", u"'* @param a ", u"'*", u" '* ", u"' plain ",
+      u"'", u"Public ", u"Private", u"x ", u"Declare Sub ", u"Private Declare Function ",
+      u"  Public Declare Sub f Lib "};
+  static const std::u16string_view kPieces[] = {
+      u"Declare ", u"Declare", u"Public ", u"Private ", u"Function", u"Sub ", u" Sub", u"x",
+      u" Lib ", u"Lib", u" Alias ", u"\"k32\"", u"\"", u"\"\"", u"(ByVal a As Long)", u"_",
+      u":", u" ", u"\t", u"'", u"*", u"PD"};
+  static const std::u16string_view kEnds[] = {u"\r\n", u"\r\n", u"\r\n", u" _\r\n", u"\r", u"\n", u""};
+  std::u16string text;
+  const auto lines = rng() % 7;
+  for (std::uint32_t i = 0; i < lines; ++i) {
+    text += i == 0 && rng() % 2 ? u"'** doc" : kLeads[rng() % std::size(kLeads)];
+    const auto pieces = rng() % 6;
+    for (std::uint32_t j = 0; j < pieces; ++j) text += kPieces[rng() % std::size(kPieces)];
+    text += kEnds[rng() % std::size(kEnds)];
+  }
   return text;
 }
 
@@ -185,15 +210,19 @@ TEST_F(QmGlobalsTest, PatternsWorkedOutDirectlyFindWhatTheirObjectsFind) {
                          Rx::WithEventsRx,   Rx::VarNameRx,     Rx::AsClauseRx,
                          Rx::CommentBlockRx, Rx::WordRx,        Rx::AsTypeRx,
                          Rx::ConstHeadRx,    Rx::LastWordRx,    Rx::ValueLeadRx,
-                         Rx::VarDeclRx,      Rx::VarItemRx};
+                         Rx::VarDeclRx,      Rx::VarItemRx,     Rx::DeclareRx,
+                         Rx::DeclareBlockRx, Rx::DeclareNameRx, Rx::ConstDeclRx,
+                         Rx::VarScopeRx};
   std::mt19937 rng(1213);
   int blocks = 0;
   int declarations = 0;
-  for (int round = 0; round < 40000; ++round) {
-    auto text = round % 4 == 3   ? RandomDeclarations(rng)
-                : round % 4 == 2 ? RandomLines(rng)
+  int declares = 0;
+  for (int round = 0; round < 50000; ++round) {
+    auto text = round % 5 == 4   ? RandomDeclareLines(rng)
+                : round % 5 == 3 ? RandomDeclarations(rng)
+                : round % 5 == 2 ? RandomLines(rng)
                                  : RandomText(rng);
-    if (round % 4 == 0) std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+    if (round % 5 == 0) std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
     for (const Rx rx : patterns) {
       const auto name = Utf8(kSourcePatterns[static_cast<std::size_t>(rx)].name);
       const auto object = ByObject(rx, text);
@@ -205,11 +234,16 @@ TEST_F(QmGlobalsTest, PatternsWorkedOutDirectlyFindWhatTheirObjectsFind) {
       ASSERT_EQ(RemoveFirst(rx, text).rest, object.withoutFirst) << name << " in " << Utf8(text);
       blocks += rx == Rx::CommentBlockRx && span;
       declarations += rx == Rx::VarDeclRx ? static_cast<int>(found.size()) : 0;
+      if (rx == Rx::DeclareBlockRx)
+        declares += std::count_if(found.begin(), found.end(),
+                                  [](const auto& m) { return m.starts_with(u"'**"); });
     }
   }
-  // The texts do hold comment blocks and declarations.
+  // The texts do hold comment blocks, declarations and documented Declare
+  // statements.
   EXPECT_GT(blocks, 500);
   EXPECT_GT(declarations, 5000);
+  EXPECT_GT(declares, 150);
 }
 
 TEST_F(QmGlobalsTest, ReleaseKeepsTheFifteenThatPageWritingUses) {
