@@ -152,13 +152,13 @@ bool MatchesDirectly(Rx rx, std::u16string_view text) {
     case Rx::DeclareBlockRx:
     case Rx::DeclareNameRx:
     case Rx::ConstDeclRx:
-    case Rx::VarScopeRx: return true;
+    case Rx::VarScopeRx: return !HoldsNul(text);
     case Rx::ShortDescRx:
     case Rx::FirstWordRx:
     case Rx::ConstHeadRx:
     case Rx::LastWordRx:
-    case Rx::ValueLeadRx: return !HasLineBreak(text);
-    default: return !TagOf(rx).empty() && !HasLineBreak(text);
+    case Rx::ValueLeadRx: return IsPlainLine(text);
+    default: return !TagOf(rx).empty() && IsPlainLine(text);
   }
 }
 

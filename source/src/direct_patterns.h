@@ -4,7 +4,7 @@
 // pattern object and through the matcher costs far more than the match;
 // others scan a whole declarations section, trying each keyword they find.
 // Where a pattern's matches are plain to work out, here they are, exactly as
-// the object finds them:
+// the object finds them, in texts without a NUL:
 //   CommentBlockRx, in any text;
 //   the statement patterns ConstDeclRx, VarDeclRx, VarItemRx, VarScopeRx,
 //   DeclareRx, DeclareBlockRx and DeclareNameRx, in any text
@@ -13,7 +13,7 @@
 //   anchors, in any text;
 //   ShortDescRx, the tag patterns (@tag[ \t]+([^@]|"@@")+), FirstWordRx,
 //   ConstHeadRx, LastWordRx and ValueLeadRx in a text without line breaks,
-//   where "^" and "$" are only its two ends (a documentation block's cleaned
+//   where "^" and "$" are only its two ends (IsPlainLine) (a documentation block's cleaned
 //   text never has any, nor has most of a declaration).
 // In this pattern language quoted and unquoted literals alike are matched
 // with their case, "^" is the text's start or follows CR LF, and "." is any
@@ -48,12 +48,22 @@ inline std::size_t BlanksStart(std::u16string_view text, std::size_t end, std::s
 // else kNone.
 std::size_t CommentAt(std::u16string_view text, std::size_t start);
 
-// Whether text holds a carriage return or a line feed; every character is
-// looked at, so that the loop runs eight characters at a time.
-inline bool HasLineBreak(std::u16string_view text) {
+// Whether text holds a NUL. The objects' character classes never take one,
+// not even a class of every character but a few, so a text that holds one
+// is left to the objects. Every character is looked at, so that the loop
+// runs eight characters at a time.
+inline bool HoldsNul(std::u16string_view text) {
   bool found = false;
-  for (const char16_t c : text) found |= (c == u'\r') | (c == u'\n');
+  for (const char16_t c : text) found |= c == 0;
   return found;
+}
+
+// Whether text is one line, with neither a carriage return nor a line feed,
+// and holds no NUL: where "^" and "$" are only its two ends.
+inline bool IsPlainLine(std::u16string_view text) {
+  bool found = false;
+  for (const char16_t c : text) found |= (c == u'\r') | (c == u'\n') | (c == 0);
+  return !found;
 }
 
 struct TextSpan {

@@ -48,7 +48,7 @@ std::u16string ReplaceAll(Rx rx, std::u16string_view text, std::u16string_view r
 }
 
 std::u16string LeadingScope(std::u16string_view definition) {
-  if (!HasLineBreak(definition)) {
+  if (IsPlainLine(definition)) {
     // One line: ScopeLeadRx, ^[ \t]*("Public"|"Private"|"Dim"|"Friend"), can
     // only match at its start, and ScopeWordRx then finds the word it ends with.
     Require(Rx::ScopeLeadRx);

@@ -5,10 +5,11 @@ namespace duzadediv6 {
 
 // Each utility is defined by its pattern and gives exactly what the pattern
 // object gives; where the pattern's effect is plain (no line anchors, or a
-// text without line breaks, where "^" and "$" are its two ends) it is worked
-// out here without running the object, which takes most of the time of
-// reading documentation blocks otherwise. The pattern must be compiled all
-// the same, so that the utilities fail where the objects would.
+// text without line breaks, where "^" and "$" are its two ends; and no NUL,
+// which the objects treat apart) it is worked out here without running the
+// object, which takes most of the time of reading documentation blocks
+// otherwise. The pattern must be compiled all the same, so that the
+// utilities fail where the objects would.
 
 namespace {
 
@@ -75,6 +76,7 @@ std::u16string RemoveCommentMarkers(std::u16string_view text) {
 }  // namespace
 
 std::u16string CleanComment(std::u16string_view text) {
+  if (HoldsNul(text)) return TrimBlanks(JoinLines(ReplaceAll(Rx::CommentMarkerRx, text, u"")));
   Require(Rx::CommentMarkerRx);
   return TrimBlanks(JoinLines(RemoveCommentMarkers(text)));
 }
@@ -82,7 +84,7 @@ std::u16string CleanComment(std::u16string_view text) {
 std::u16string TrimBlanks(std::u16string_view text) {
   // On one line the two runs are the leading and the trailing one.
   Require(Rx::TrimRx);
-  if (!HasLineBreak(text)) return std::u16string(Stripped(text));
+  if (IsPlainLine(text)) return std::u16string(Stripped(text));
   const auto regex = Regex(Rx::TrimRx);
   if (!regex->FindFirst(text)) return std::u16string(text);
   regex->Substitute(u"");
@@ -92,7 +94,7 @@ std::u16string TrimBlanks(std::u16string_view text) {
 
 std::u16string StripTag(std::u16string_view text) {
   Require(Rx::TagWordRx);
-  if (HasLineBreak(text)) return TrimBlanks(RemoveFirst(Rx::TagWordRx, text).rest);
+  if (!IsPlainLine(text)) return TrimBlanks(RemoveFirst(Rx::TagWordRx, text).rest);
   // TagWordRx, @[^ \t]+: the first at-sign with a character other than a
   // blank after it, and the characters up to the next blank.
   std::size_t at = 0;
@@ -109,6 +111,7 @@ std::u16string StripTag(std::u16string_view text) {
 
 std::u16string JoinLines(std::u16string_view text) {
   // LineBreakRx, [ \t]*[\r\n]+[ \t]*.
+  if (HoldsNul(text)) return ReplaceAll(Rx::LineBreakRx, text, u" ");
   Require(Rx::LineBreakRx);
   return ReplaceAround(text, u" ", [](std::u16string_view s, std::size_t from) -> Span {
     auto start = from;
@@ -122,6 +125,7 @@ std::u16string JoinLines(std::u16string_view text) {
 
 std::u16string JoinContinuations(std::u16string_view text) {
   // LineJoinRx, [ \t]*_\r\n[ \t]*.
+  if (HoldsNul(text)) return ReplaceAll(Rx::LineJoinRx, text, u" ");
   Require(Rx::LineJoinRx);
   return ReplaceAround(text, u" ", [](std::u16string_view s, std::size_t from) -> Span {
     const auto start = s.find(u"_\r\n", from);
@@ -131,6 +135,7 @@ std::u16string JoinContinuations(std::u16string_view text) {
 
 std::u16string UnescapeAt(std::u16string_view text) {
   // EscapedAtRx, "@@": each pair, left to right, becomes one at-sign.
+  if (HoldsNul(text)) return ReplaceAll(Rx::EscapedAtRx, text, u"@");
   Require(Rx::EscapedAtRx);
   std::u16string result;
   result.reserve(text.size());

@@ -93,6 +93,7 @@ std::u16string RandomText(std::mt19937& rng) {
       u"@copyright", u"@paramx", u"Public", u"Private", u"Dim", u"Friend", u"Sub", u"public",
       u"WithEvents", u"withevents", u"As", u"New", u"As New ", u":", u"x As Long",
       u"Const", u"Global ", u"Public ", u"Private Const ", u"=", u" = ", u"As9", u"Bas",
+      std::u16string_view(u"\0", 1), u"\x01",
   };
   std::u16string text;
   const auto pieces = rng() % 24;
@@ -150,7 +151,8 @@ std::u16string RandomDeclarations(std::mt19937& rng) {
       u"Dim ", u"Public ", u"Private\t", u"Global ", u"Dim", u"Private", u" ", u"\t", u",",
       u" , ", u":", u"'", u"x", u"ab", u"x'y", u"WithEvents ", u"WithEvents", u"As", u" As ",
       u"As ", u"New ", u"New", u"Long", u"Const", u"DimX", u"\r\n", u"\r", u"\n", u"=",
-      u" = ", u"\"a\"", u"\"", u"\"\"", u" _\r\n", u"Const X As Long = 1"};
+      u" = ", u"\"a\"", u"\"", u"\"\"", u" _\r\n", u"Const X As Long = 1",
+      std::u16string_view(u"\0", 1)};
   std::u16string text;
   const auto pieces = rng() % 24;
   for (std::uint32_t i = 0; i < pieces; ++i) text += kPieces[rng() % std::size(kPieces)];
@@ -168,7 +170,7 @@ std::u16string RandomDeclareLines(std::mt19937& rng) {
   static const std::u16string_view kPieces[] = {
       u"Declare ", u"Declare", u"Public ", u"Private ", u"Function", u"Sub ", u" Sub", u"x",
       u" Lib ", u"Lib", u" Alias ", u"\"k32\"", u"\"", u"\"\"", u"(ByVal a As Long)", u"_",
-      u":", u" ", u"\t", u"'", u"*", u"PD"};
+      u":", u" ", u"\t", u"'", u"*", u"PD", std::u16string_view(u"\0", 1)};
   static const std::u16string_view kEnds[] = {u"\r\n", u"\r\n", u"\r\n", u" _\r\n", u"\r", u"\n", u""};
   std::u16string text;
   const auto lines = rng() % 7;

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <deque>
+#include <vector>
 
 #include "common/error.h"
 #include "common/text.h"
@@ -31,28 +32,28 @@ class KeyedCollection {
       if (index_.count(folded)) raiseVb(vb::kKeyExists, errorSource_);
       index_.emplace(std::move(folded), items_.size());
     }
-    items_.push_back(Entry{std::move(item), key ? std::u16string(*key) : std::u16string(),
-                           key.has_value()});
+    items_.push_back(std::make_unique<Entry>(
+        Entry{std::move(item), key ? std::u16string(*key) : std::u16string(), key.has_value()}));
   }
 
   // Item at 1-based position; raises 5 when out of range.
-  T& item(std::int32_t position) { return items_[checkedIndex(position)].value; }
-  const T& item(std::int32_t position) const { return items_[checkedIndex(position)].value; }
+  T& item(std::int32_t position) { return items_[checkedIndex(position)]->value; }
+  const T& item(std::int32_t position) const { return items_[checkedIndex(position)]->value; }
 
   // Item under a key; raises 5 when no item has it.
-  T& item(std::u16string_view key) { return items_[checkedIndex(key)].value; }
-  const T& item(std::u16string_view key) const { return items_[checkedIndex(key)].value; }
+  T& item(std::u16string_view key) { return items_[checkedIndex(key)]->value; }
+  const T& item(std::u16string_view key) const { return items_[checkedIndex(key)]->value; }
 
   bool contains(std::u16string_view key) const { return index_.count(foldCase(key)) != 0; }
 
   // Pointer to the item under a key, or null.
   T* find(std::u16string_view key) {
     auto it = index_.find(foldCase(key));
-    return it == index_.end() ? nullptr : &items_[it->second].value;
+    return it == index_.end() ? nullptr : &items_[it->second]->value;
   }
   const T* find(std::u16string_view key) const {
     auto it = index_.find(foldCase(key));
-    return it == index_.end() ? nullptr : &items_[it->second].value;
+    return it == index_.end() ? nullptr : &items_[it->second]->value;
   }
 
   void remove(std::int32_t position) { eraseAt(checkedIndex(position)); }
@@ -75,10 +76,10 @@ class KeyedCollection {
   // Iteration over the items in order.
   class Iterator {
    public:
-    using Inner = typename std::deque<Entry>::const_iterator;
+    using Inner = typename std::vector<std::unique_ptr<Entry>>::const_iterator;
     explicit Iterator(Inner it) : it_(it) {}
-    const T& operator*() const { return it_->value; }
-    const T* operator->() const { return &it_->value; }
+    const T& operator*() const { return (*it_)->value; }
+    const T* operator->() const { return &(*it_)->value; }
     Iterator& operator++() {
       ++it_;
       return *this;
@@ -102,15 +103,17 @@ class KeyedCollection {
     return it->second;
   }
   void eraseAt(std::size_t index) {
-    if (items_[index].hasKey) index_.erase(foldCase(items_[index].key));
+    if (items_[index]->hasKey) index_.erase(foldCase(items_[index]->key));
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
     for (auto& [key, at] : index_)
       if (at > index) --at;
   }
 
   std::u16string errorSource_;
-  // A deque: adding never moves the items already held, which are large.
-  std::deque<Entry> items_;
+  // Each item on its own: adding never moves the items already held, which
+  // are large, and an empty collection, as most of a component's are, holds
+  // no memory (a deque holds a block from the start).
+  std::vector<std::unique_ptr<Entry>> items_;
   std::unordered_map<std::u16string, std::size_t> index_;
 };
 
