@@ -164,8 +164,9 @@ class IndexBuilder {
         Push(p.name, KindOfProcedure(p), DetailLeadOf(p), p.owner, p.doc.descShort, p.anchor);
         continue;
       }
-      const auto [place, added] = byName.try_emplace(
-          common::foldCase(p.name) + u'\0' + std::u16string(p.category) + u'\0' + p.owner, properties.size());
+      auto key = common::foldCase(p.name);
+      key.append(1, u'\0').append(p.category).append(1, u'\0').append(p.owner);
+      const auto [place, added] = byName.try_emplace(std::move(key), properties.size());
       if (added) {
         properties.push_back(Property{members_.size()});
         Push(p.name, u"Property", DetailLeadOf(p), p.owner, {}, {});

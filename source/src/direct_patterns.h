@@ -12,9 +12,9 @@
 //   WithEventsRx, VarNameRx, AsClauseRx, WordRx and AsTypeRx, which have no
 //   anchors, in any text;
 //   ShortDescRx, the tag patterns (@tag[ \t]+([^@]|"@@")+), FirstWordRx,
-//   ConstHeadRx, LastWordRx and ValueLeadRx in a text without line breaks,
-//   where "^" and "$" are only its two ends (IsPlainLine) (a documentation block's cleaned
-//   text never has any, nor has most of a declaration).
+//   ConstHeadRx, LastWordRx and ValueLeadRx on one line (IsPlainLine),
+//   where "^" and "$" are only its two ends: a documentation block's
+//   cleaned text is one, and so is most of a declaration.
 // In this pattern language quoted and unquoted literals alike are matched
 // with their case, "^" is the text's start or follows CR LF, and "." is any
 // character but where CR LF begins.

@@ -11,9 +11,10 @@ namespace {
 //   ("Public"|"Private"|"Global"|"Dim")[ \t]+(ITEM[ \t]*,[ \t]*)*ITEM/([ \t]*(,|:|$|'))
 //   ITEM = ([ \t]*"WithEvents"[ \t]+)?WORD([ \t]*"As"[ \t]+("New"[ \t]+)?WORD)?
 //   WORD = [^ \t\r\n,:]+
-// So an item is read the one way it can be read within a window, its optional parts taken wherever they fit, and the item that must
-// be followed by a blank, a comma, a colon, a quote or the line's end is
-// read in ever shorter windows until it is. An item holds no comma, so the
+// So an item is read the one way it can be read within a window, its
+// optional parts taken wherever they fit, and the item that must be
+// followed by a blank, a comma, a colon, a quote or the line's end is read
+// in ever shorter windows until it is. An item holds no comma, so the
 // repetition takes the items between commas for as long as each reads up to
 // its comma, and gives them back one at a time from the last.
 class VarDeclaration {
@@ -171,7 +172,6 @@ std::size_t KeywordLead(std::u16string_view text, std::size_t from) {
   return kNone;
 }
 
-
 // The rest of a Declare statement, after its Sub or Function, or of a
 // constant's, after its equals sign (where an apostrophe ends it as well):
 //   (((_\r\n)|[^\r\n:"])+|(\"([^"]|(\"\"))*\"))+
@@ -295,7 +295,6 @@ std::optional<TextSpan> VarItemMatch(std::u16string_view text, std::size_t from)
     if (const auto end = declaration.EndOfItemAt(at)) return TextSpan{at, *end};
   return std::nullopt;
 }
-
 
 std::optional<TextSpan> DeclareMatch(std::u16string_view text, std::size_t from) {
   for (auto at = from; at < text.size();) {
