@@ -21,6 +21,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -50,12 +52,21 @@ std::size_t CommentAt(std::u16string_view text, std::size_t start);
 
 // Whether text holds a NUL. The objects' character classes never take one,
 // not even a class of every character but a few, so a text that holds one
-// is left to the objects. Every character is looked at, so that the loop
-// runs eight characters at a time.
+// is left to the objects. A whole declarations section is looked through,
+// four characters at a time: a lane of v is zero where v - 1 borrows into
+// a top bit that v does not have.
 inline bool HoldsNul(std::u16string_view text) {
-  bool found = false;
-  for (const char16_t c : text) found |= c == 0;
-  return found;
+  constexpr std::uint64_t kOnes = 0x0001000100010001;
+  constexpr std::uint64_t kTops = 0x8000800080008000;
+  std::uint64_t zeros = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= text.size(); i += 4) {
+    std::uint64_t v;
+    std::memcpy(&v, text.data() + i, sizeof v);
+    zeros |= (v - kOnes) & ~v & kTops;
+  }
+  for (; i < text.size(); ++i) zeros |= text[i] == 0;
+  return zeros != 0;
 }
 
 // Whether text is one line, with neither a carriage return nor a line feed,
