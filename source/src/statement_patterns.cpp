@@ -7,6 +7,13 @@ namespace duzadediv6 {
 
 namespace {
 
+// Where "Public", "Private", "Global" or "Dim" at at ends, or kNone.
+std::size_t DeclarationKeywordEnd(std::u16string_view text, std::size_t at) {
+  for (const std::u16string_view keyword : {u"Public", u"Private", u"Global", u"Dim"})
+    if (text.substr(at, keyword.size()) == keyword) return at + keyword.size();
+  return kNone;
+}
+
 // A declaration as VarDeclRx reads it, and an item of one as VarItemRx does:
 //   ("Public"|"Private"|"Global"|"Dim")[ \t]+(ITEM[ \t]*,[ \t]*)*ITEM/([ \t]*(,|:|$|'))
 //   ITEM = ([ \t]*"WithEvents"[ \t]+)?WORD([ \t]*"As"[ \t]+("New"[ \t]+)?WORD)?
@@ -28,7 +35,7 @@ class VarDeclaration {
 
   // The end of a declaration that starts at start, if one does.
   std::optional<std::size_t> EndOfMatchAt(std::size_t start) const {
-    const auto keyword = KeywordEnd(start);
+    const auto keyword = DeclarationKeywordEnd(text_, start);
     if (keyword == kNone) return std::nullopt;
     const auto first = BlanksEnd(text_, keyword);
     if (first == keyword) return std::nullopt;
@@ -52,12 +59,6 @@ class VarDeclaration {
  private:
   static bool IsWordChar(char16_t c) {
     return c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != u',' && c != u':';
-  }
-
-  std::size_t KeywordEnd(std::size_t start) const {
-    for (const std::u16string_view keyword : {u"Public", u"Private", u"Global", u"Dim"})
-      if (text_.substr(start, keyword.size()) == keyword) return start + keyword.size();
-    return kNone;
   }
 
   std::size_t WordEnd(std::size_t at) const {
@@ -386,11 +387,10 @@ std::optional<TextSpan> ConstDeclarationMatch(std::u16string_view text, std::siz
 std::optional<TextSpan> VarScopeMatch(std::u16string_view text, std::size_t from) {
   // (("Public"|"Private"|"Global")|"Dim")[ \t]+: a keyword and the blanks after it.
   for (auto at = KeywordLead(text, from); at != kNone; at = KeywordLead(text, at + 1)) {
-    for (const std::u16string_view keyword : {u"Public", u"Private", u"Global", u"Dim"}) {
-      if (text.substr(at, keyword.size()) != keyword) continue;
-      const auto end = BlanksEnd(text, at + keyword.size());
-      if (end > at + keyword.size()) return TextSpan{at, end};
-    }
+    const auto keyword = DeclarationKeywordEnd(text, at);
+    if (keyword == kNone) continue;
+    const auto end = BlanksEnd(text, keyword);
+    if (end > keyword) return TextSpan{at, end};
   }
   return std::nullopt;
 }
