@@ -2,8 +2,9 @@
 # Installs the Debian packages that the build and the tests need, when missing.
 set -euo pipefail
 
-# pybind11-dev and python3-dev build the Python modules; pkg-config checks the
-# installed packages; libcli11-dev parses the command lines of the tools;
+# ccache keeps compiled objects between builds and clones; pybind11-dev and
+# python3-dev build the Python modules; pkg-config checks the installed
+# packages; libcli11-dev parses the command lines of the tools;
 # nlohmann-json3-dev writes the project's JSON documents, which the tests
 # validate with python3-jsonschema. graphviz draws the dependency graph of the
 # documentation (its dot program is looked up when the graph is drawn); the
@@ -12,7 +13,7 @@ set -euo pipefail
 # shows; bash-completion loads the completion scripts, which the tests also try
 # in tmux; dpkg-dev and file let CPack build the Debian packages, which lintian
 # checks.
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev python3 python3-dev pybind11-dev pkg-config
+packages=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev python3 python3-dev pybind11-dev pkg-config
           chromium-headless-shell libcli11-dev nlohmann-json3-dev python3-jsonschema graphviz
           fonts-dejavu-core scdoc man-db bash-completion tmux dpkg-dev file lintian)
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
